@@ -1,0 +1,113 @@
+#include "model/KRadarProfile.h"
+
+#include <algorithm>
+
+#include "app/AppContext.h"
+#include "platform/UserInterface.h"
+
+namespace tarvix {
+
+namespace {
+
+void ShowLoadError(const std::string& text) {
+  App().ui.ShowMessage({text, "Error", MessageIcon::Error, MessageButtons::Ok});
+}
+
+bool FileExists(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  std::fclose(file);
+  return true;
+}
+
+}  // namespace
+
+KRadarProfile::KRadarProfile() : dataExt(App().is32BitData ? ".rd7" : ".rd3") {}
+
+KRadarProfile::~KRadarProfile() { dataFile.Close(); }
+
+bool KRadarProfile::Load(const std::string& basePath) {
+  if (!header.Read(basePath)) {
+    ShowLoadError("Cannot read header file:\n" + basePath + header.headerExt);
+    return false;
+  }
+  markers.Read(basePath);
+  dataPath = basePath + dataExt;
+  if (!dataFile.Open(dataPath)) {
+    ShowLoadError("Cannot read data file:\n" + dataPath);
+    return false;
+  }
+  if (!dataFile.Lock(kDataLockTimeoutMs)) {
+    dataFile.Close();
+    ShowLoadError("Cannot read data file:\n" + dataPath + "\nThe file is in use by another program.");
+    return false;
+  }
+  const bool wide = dataExt == ".rd7";
+  if (wide)
+    samples32 = reinterpret_cast<const std::int32_t*>(dataFile.view);
+  else
+    samples16 = reinterpret_cast<const std::int16_t*>(dataFile.view);
+
+  if (header.lastTrace == 0 && header.samples != 0)
+    header.lastTrace = static_cast<int>((dataFile.size / static_cast<unsigned>(header.samples)) >> (wide ? 2 : 1));
+
+  // A damaged header must not make the readers leave the mapping: keep the whole traces present.
+  if (header.lastTrace < 0) header.lastTrace = 0;
+  if (header.samples > 0) {
+    const std::uint64_t traceBytes = std::uint64_t(header.samples) * (wide ? 4 : 2);
+    const std::uint64_t present = dataFile.size / traceBytes;
+    if (std::uint64_t(header.lastTrace) > present) header.lastTrace = static_cast<int>(present);
+  }
+  return true;
+}
+
+point3D KRadarProfile::GetTracePosition(int trace) const {
+  std::vector<point3D> points;
+  if (GetTracePositions(points, trace, 1) < 1 || points.empty()) return {};
+  return points.front();
+}
+
+void KRadarProfile::DetectDataSize(const std::string& basePath) {
+  AppContext& app = App();
+  if (app.settings.ProfSize != 0) return;
+  if (FileExists(basePath + dataExt)) return;
+  if (app.is32BitData) {
+    dataExt = ".rd3";
+    app.is32BitData = false;
+  }
+}
+
+template <typename Sample>
+void KRadarProfile::ReadTraces(Sample* buffer, const Sample* data, int firstTrace, int count,
+                               bool filtered) const {
+  if (count <= 0 || header.samples <= 0) return;
+  const auto samples = static_cast<std::int64_t>(header.samples);
+  const std::int64_t traces = data ? header.lastTrace : 0;
+  const std::int64_t first = firstTrace;
+  const std::int64_t last = first + count - 1;
+  Sample* const end = buffer + count * samples;
+
+  // Only the traces inside the file are copied; everything else reads as zeros.
+  const std::int64_t from = std::max<std::int64_t>(first, 0);
+  const std::int64_t to = std::min<std::int64_t>(last, traces - 1);
+  if (from > to) {
+    std::fill(buffer, end, Sample{0});
+    return;
+  }
+  Sample* const runStart = buffer + (from - first) * samples;
+  Sample* const runEnd = runStart + (to - from + 1) * samples;
+  std::fill(buffer, runStart, Sample{0});
+  (void)filtered;
+  std::copy(data + from * samples, data + (to + 1) * samples, runStart);
+  std::fill(runEnd, end, Sample{0});
+}
+
+void KRadarProfile::ReadTraces16(std::int16_t* buffer, int firstTrace, int count, bool filtered) const {
+  ReadTraces(buffer, samples16, firstTrace, count, filtered);
+}
+
+void KRadarProfile::ReadTraces32(std::int32_t* buffer, int firstTrace, int count, bool filtered) const {
+  ReadTraces(buffer, samples32, firstTrace, count, filtered);
+}
+
+}  // namespace tarvix
