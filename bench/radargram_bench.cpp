@@ -10,15 +10,15 @@
 
 #include "BenchRatio.h"
 #include "document/CTarvixDoc.h"
+#include "document/HeadlessDocumentHost.h"
 #include "profileview/CTarvixView.h"
-#include "profileview/ProfileAlignment.h"
 #include "profileview/SampleColourMap.h"
 #include "support/ColourFormula.h"
-#include "document/HeadlessDocumentHost.h"
 #include "support/RecordingCanvas.h"
 #include "support/SurveyBuilder.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
+#include "viewstate/ProfileAlignment.h"
 
 namespace tarvix {
 namespace {

@@ -10,7 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "gui/QtCanvas.h"
+#include "qtplatform/QtCanvas.h"
 #endif
 
 #include "BenchRatio.h"

@@ -11,14 +11,28 @@ if(TARVIX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# tarvix_core_library(NAME DEPENDS dep...): a core library from every source file of the
-# calling folder. The core never sees Qt.
+# tarvix_core_library(NAME DEPENDS dep...): the library of the calling folder, from every source
+# file in it. The core never sees Qt.
 function(tarvix_core_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  tarvix_folder_library(${name} DEPENDS ${ARG_DEPENDS})
+endfunction()
+
+# tarvix_qt_library(NAME [EXCLUDE file...] DEPENDS dep...): a Qt floor's library, from every source
+# file of the calling folder but the excluded ones.
+function(tarvix_qt_library name)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPENDS" ${ARGN})
+  tarvix_folder_library(${name} EXCLUDE ${ARG_EXCLUDE} DEPENDS ${ARG_DEPENDS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  tarvix_qt_definitions(${name})
+endfunction()
+
+function(tarvix_folder_library name)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  if(NOT sources)
-    return()  # a folder whose first sources are still to come
-  endif()
+  foreach(file IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${TARVIX_WARNINGS})

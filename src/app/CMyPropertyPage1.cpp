@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/AppContext.h"
-#include "app/TextHelpers.h"
 #include "model/TextLines.h"
 #include "platform/UserInterface.h"
+#include "settings/AppContext.h"
+#include "settings/TextHelpers.h"
 
 namespace tarvix {
 

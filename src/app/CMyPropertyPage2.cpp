@@ -1,6 +1,6 @@
 #include "app/CMyPropertyPage2.h"
 
-#include "app/AppContext.h"
+#include "settings/AppContext.h"
 
 namespace tarvix {
 

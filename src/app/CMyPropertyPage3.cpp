@@ -1,6 +1,6 @@
 #include "app/CMyPropertyPage3.h"
 
-#include "profileview/MarkerTypeColour.h"
+#include "viewstate/MarkerTypeColour.h"
 
 namespace tarvix {
 

@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "app/AppSettings.h"
 #include "app/CPropertyPageModel.h"
 #include "platform/Colour.h"
+#include "settings/AppSettings.h"
 
 namespace tarvix {
 

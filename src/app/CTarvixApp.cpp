@@ -1,12 +1,12 @@
 #include "app/CTarvixApp.h"
 
-#include "app/AppContext.h"
 #include "app/AppWindows.h"
 #include "app/CMyPropertySheet.h"
 #include "app/PaletteEditor.h"
 #include "app/RecentFileStore.h"
 #include "document/CTarvixDoc.h"
 #include "platform/UserInterface.h"
+#include "settings/AppContext.h"
 
 namespace tarvix {
 

@@ -7,7 +7,7 @@
 #include "app/RecentFileList.h"
 #include "document/Commands.h"
 #include "document/DocumentHost.h"
-#include "profileview/MarkerListModel.h"
+#include "viewstate/MarkerListModel.h"
 
 namespace tarvix {
 

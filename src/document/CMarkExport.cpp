@@ -1,7 +1,7 @@
 #include "document/CMarkExport.h"
 
-#include "app/AppContext.h"
-#include "profileview/MarkerTypeColour.h"
+#include "settings/AppContext.h"
+#include "viewstate/MarkerTypeColour.h"
 
 namespace tarvix {
 

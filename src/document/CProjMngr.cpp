@@ -1,9 +1,9 @@
 #include "document/CProjMngr.h"
 
-#include "app/AppContext.h"
-#include "app/TextHelpers.h"
 #include "document/CTarvixDoc.h"
 #include "model/FileCopy.h"
+#include "settings/AppContext.h"
+#include "settings/TextHelpers.h"
 
 namespace tarvix {
 

@@ -10,8 +10,6 @@
 #include <unistd.h>
 #endif
 
-#include "app/AppContext.h"
-#include "app/TextHelpers.h"
 #include "document/CFileWarnDlg.h"
 #include "document/CProjMngr.h"
 #include "document/DocumentHost.h"
@@ -22,9 +20,11 @@
 #include "model/FileCopy.h"
 #include "model/TextLines.h"
 #include "platform/SettingsStore.h"
-#include "profileview/GlobalMarkers.h"
-#include "profileview/MarkerListModel.h"
-#include "profileview/ProfileAlignment.h"
+#include "settings/AppContext.h"
+#include "settings/TextHelpers.h"
+#include "viewstate/GlobalMarkers.h"
+#include "viewstate/MarkerListModel.h"
+#include "viewstate/ProfileAlignment.h"
 
 namespace tarvix {
 

@@ -6,8 +6,8 @@
 #include "filters/ScopedFilterList.h"
 #include "model/KTarvixProject.h"
 #include "platform/Geometry.h"
-#include "profileview/DisplayState.h"
-#include "profileview/MarkerListDocument.h"
+#include "viewstate/DisplayState.h"
+#include "viewstate/MarkerListDocument.h"
 
 namespace tarvix {
 

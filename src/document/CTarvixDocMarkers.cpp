@@ -1,14 +1,14 @@
 // The document's marker operations behind the profile view and the marker list.
-#include "app/AppContext.h"
-#include "app/TextHelpers.h"
 #include "document/CMrkDlg.h"
 #include "document/CTarvixDoc.h"
 #include "document/DocumentHost.h"
 #include "document/MarkerCoordinate.h"
-#include "profileview/DisplayDirection.h"
-#include "profileview/DisplayedProfiles.h"
-#include "profileview/GlobalMarkers.h"
-#include "profileview/MarkerListModel.h"
+#include "settings/AppContext.h"
+#include "settings/TextHelpers.h"
+#include "viewstate/DisplayDirection.h"
+#include "viewstate/DisplayedProfiles.h"
+#include "viewstate/GlobalMarkers.h"
+#include "viewstate/MarkerListModel.h"
 
 namespace tarvix {
 

@@ -3,7 +3,7 @@
 
 #include "document/DocumentHost.h"
 #include "document/DocumentWindows.h"
-#include "profileview/MarkerListModel.h"
+#include "viewstate/MarkerListModel.h"
 
 namespace tarvix {
 

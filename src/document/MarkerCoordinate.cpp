@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/AppContext.h"
 #include "model/KMarker.h"
 #include "model/KRadarProfile.h"
+#include "settings/AppContext.h"
 
 namespace tarvix {
 

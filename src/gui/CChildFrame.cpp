@@ -5,15 +5,15 @@
 #include <QMainWindow>
 #include <QMdiArea>
 
-#include "app/AppContext.h"
+#include "app/WindowPlacement.h"
 #include "document/CTarvixDoc.h"
-#include "document/WindowPlacement.h"
 #include "gui/CMainFrame.h"
 #include "gui/CSlideToolBar.h"
 #include "gui/CTarvixViewWidget.h"
 #include "platform/SettingsStore.h"
 #include "profileview/GainSlider.h"
 #include "profileview/ProfileFrameTitle.h"
+#include "settings/AppContext.h"
 
 namespace tarvix {
 

@@ -11,12 +11,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "app/AppContext.h"
+#include "app/AcceleratorTable.h"
 #include "app/CTarvixApp.h"
-#include "document/AcceleratorTable.h"
+#include "app/MainFrameTexts.h"
+#include "app/MarkerBarPlacement.h"
 #include "document/CTarvixDoc.h"
-#include "document/MainFrameTexts.h"
-#include "document/MarkerBarPlacement.h"
 #include "gui/CAboutDlg.h"
 #include "gui/CChildFrame.h"
 #include "gui/CMapFrame.h"
@@ -28,6 +27,7 @@
 #include "gui/CTarvixViewWidget.h"
 #include "gui/CWallFrame.h"
 #include "profileview/GainSlider.h"
+#include "settings/AppContext.h"
 
 namespace tarvix {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/AppWindows.h"
+#include "app/MainMenu.h"
 #include "document/Commands.h"
-#include "document/MainMenu.h"
 #include "profileview/RemoteControlTarget.h"
 
 class QLabel;

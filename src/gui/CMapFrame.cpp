@@ -9,10 +9,10 @@
 #include <QMdiArea>
 #include <QToolBar>
 
-#include "app/AppContext.h"
+#include "app/WindowPlacement.h"
 #include "document/CTarvixDoc.h"
-#include "document/WindowPlacement.h"
 #include "gui/CMapViewWidget.h"
+#include "settings/AppContext.h"
 #include "sitemap/MapCommands.h"
 
 namespace tarvix {

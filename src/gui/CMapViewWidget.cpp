@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 
 #include "document/CTarvixDoc.h"
-#include "gui/QtCanvas.h"
+#include "qtplatform/QtCanvas.h"
 
 namespace tarvix {
 

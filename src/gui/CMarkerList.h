@@ -1,7 +1,7 @@
 #pragma once
 #include <QTreeView>
 
-#include "profileview/MarkerListModel.h"
+#include "viewstate/MarkerListModel.h"
 
 namespace tarvix {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
 
-#include "app/AppSettings.h"
 #include "gui/CMyPropertyPageWidget.h"
+#include "settings/AppSettings.h"
 
 class QLineEdit;
 

@@ -2,7 +2,7 @@
 #include <QDockWidget>
 #include <functional>
 
-#include "document/RemoteControlModel.h"
+#include "profileview/RemoteControlModel.h"
 
 class QSlider;
 

@@ -5,9 +5,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "app/AppContext.h"
 #include "document/Commands.h"
 #include "profileview/GainSlider.h"
+#include "settings/AppContext.h"
 
 namespace tarvix {
 

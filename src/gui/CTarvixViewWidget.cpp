@@ -9,8 +9,8 @@
 #include <QWheelEvent>
 
 #include "document/CTarvixDoc.h"
-#include "document/ProfileScrolling.h"
-#include "gui/QtCanvas.h"
+#include "profileview/ProfileScrolling.h"
+#include "qtplatform/QtCanvas.h"
 
 namespace tarvix {
 

@@ -2,8 +2,8 @@
 
 #include <bit>
 
-#include "app/AppSettings.h"
 #include "huelisk.h"
+#include "settings/AppSettings.h"
 
 namespace tarvix {
 

@@ -1,7 +1,5 @@
-# The program: the Qt shell over the core, its entry point, and what `cmake --install` puts on a
-# desktop (the program, its libraries, the launcher and the project file type).
-target_link_libraries(tarvix_gui PUBLIC tarvix_app tarvix_profileview tarvix_sitemap tarvix_document huelisk)
-
+# The program: its entry point over the Qt shell, and what `cmake --install` puts on a desktop (the
+# program, its libraries, the launcher and the project file type).
 add_executable(tarvix ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 target_compile_options(tarvix PRIVATE ${TARVIX_WARNINGS})
 target_link_libraries(tarvix PRIVATE tarvix_gui)

@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "app/AppContext.h"
 #include "gui/HueliskPaletteEditor.h"
 #include "gui/QtRecentFileStore.h"
-#include "gui/QtSettingsStore.h"
 #include "gui/QtUserInterface.h"
+#include "qtplatform/QtSettingsStore.h"
+#include "settings/AppContext.h"
 
 namespace tarvix {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/TextHelpers.h"
 #include "model/SafeFileWriter.h"
+#include "settings/TextHelpers.h"
 
 namespace tarvix {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppContext.h"
+#include "settings/AppContext.h"
 
 namespace tarvix {
 

@@ -7,9 +7,9 @@
 #include <limits>
 #include <optional>
 
+#include "geodesy/Geodesy.h"
 #include "model/SafeFileWriter.h"
 #include "model/TextLines.h"
-#include "sitemap/Geodesy.h"
 
 namespace tarvix {
 

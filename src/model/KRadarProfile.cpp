@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/AppContext.h"
 #include "filters/ScopedFilterList.h"
 #include "model/FileCopy.h"
 #include "platform/UserInterface.h"
+#include "settings/AppContext.h"
 
 namespace tarvix {
 

@@ -1,7 +1,5 @@
 #include "model/KTarvixProject.h"
 
-#include "app/AppContext.h"
-#include "app/TextHelpers.h"
 #include "filters/FiltersFilePath.h"
 #include "filters/ScopedFilterList.h"
 #include "model/FileCopy.h"
@@ -10,6 +8,8 @@
 #include "model/SafeFileWriter.h"
 #include "model/TextLines.h"
 #include "platform/UserInterface.h"
+#include "settings/AppContext.h"
+#include "settings/TextHelpers.h"
 
 namespace tarvix {
 

@@ -1,7 +1,7 @@
 #include "profileview/AxisTitles.h"
 
-#include "app/AppContext.h"
-#include "sitemap/AxisFrame.h"
+#include "axis/AxisFrame.h"
+#include "settings/AppContext.h"
 
 namespace tarvix {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/AppContext.h"
-#include "app/TextHelpers.h"
 #include "document/CTarvixDoc.h"
 #include "platform/UserInterface.h"
 #include "profileview/AxisTitles.h"
 #include "profileview/MarkerDrawing.h"
-#include "profileview/MarkerListModel.h"
 #include "profileview/ProfileViewWindow.h"
+#include "settings/AppContext.h"
+#include "settings/TextHelpers.h"
+#include "viewstate/MarkerListModel.h"
 
 namespace tarvix {
 

@@ -3,14 +3,14 @@
 #include <optional>
 #include <vector>
 
+#include "axis/AxisFrame.h"
 #include "document/ProfileDocumentView.h"
 #include "platform/Canvas.h"
-#include "profileview/DisplayedProfiles.h"
 #include "profileview/ProfileImage.h"
 #include "profileview/SampleColourMap.h"
 #include "profileview/ScrollBarState.h"
 #include "profileview/TraceWindow.h"
-#include "sitemap/AxisFrame.h"
+#include "viewstate/DisplayedProfiles.h"
 
 namespace tarvix {
 

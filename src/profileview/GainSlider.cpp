@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/AppContext.h"
 #include "document/CTarvixDoc.h"
+#include "settings/AppContext.h"
 
 namespace tarvix {
 

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/AppContext.h"
 #include "platform/UserInterface.h"
-#include "profileview/MarkerTypeColour.h"
+#include "settings/AppContext.h"
+#include "viewstate/MarkerTypeColour.h"
 
 namespace tarvix {
 

@@ -1,7 +1,7 @@
 #include "profileview/MarkerListMenu.h"
 
 #include "document/CTarvixDoc.h"
-#include "profileview/GlobalMarkers.h"
+#include "viewstate/GlobalMarkers.h"
 
 namespace tarvix {
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "app/TextHelpers.h"
 #include "model/KRadarProfile.h"
 #include "profileview/Hyperbola.h"
+#include "settings/TextHelpers.h"
 
 namespace tarvix {
 

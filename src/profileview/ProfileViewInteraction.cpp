@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/AppContext.h"
 #include "document/CTarvixDoc.h"
-#include "document/RemoteControlModel.h"
 #include "platform/UserInterface.h"
 #include "profileview/CTarvixView.h"
-#include "profileview/GlobalMarkers.h"
-#include "profileview/MarkerListModel.h"
 #include "profileview/ProfileStatusTexts.h"
+#include "profileview/RemoteControlModel.h"
 #include "profileview/RemoteControlTarget.h"
+#include "settings/AppContext.h"
+#include "viewstate/GlobalMarkers.h"
+#include "viewstate/MarkerListModel.h"
 
 namespace tarvix {
 

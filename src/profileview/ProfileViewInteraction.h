@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "document/ProfileScrolling.h"
 #include "platform/Canvas.h"
 #include "platform/Geometry.h"
-#include "profileview/DisplayedProfiles.h"
 #include "profileview/Hyperbola.h"
 #include "profileview/PopupMenu.h"
+#include "profileview/ProfileScrolling.h"
+#include "viewstate/DisplayedProfiles.h"
 
 namespace tarvix {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/AppSettings.h"
 #include "platform/Colour.h"
+#include "settings/AppSettings.h"
 
 namespace tarvix {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "profileview/DisplayedProfiles.h"
 #include "profileview/Migration.h"
+#include "viewstate/DisplayedProfiles.h"
 
 namespace tarvix {
 

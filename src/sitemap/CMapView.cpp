@@ -4,10 +4,9 @@
 #include <climits>
 #include <exception>
 
-#include "app/AppContext.h"
 #include "document/CTarvixDoc.h"
 #include "platform/UserInterface.h"
-#include "profileview/MarkerListModel.h"
+#include "settings/AppContext.h"
 #include "sitemap/MapAxes.h"
 #include "sitemap/MapCommands.h"
 #include "sitemap/MapEditing.h"
@@ -16,6 +15,7 @@
 #include "sitemap/MapPicking.h"
 #include "sitemap/MapStatusText.h"
 #include "sitemap/MapViewWindow.h"
+#include "viewstate/MarkerListModel.h"
 
 namespace tarvix {
 

@@ -2,10 +2,10 @@
 #include <optional>
 #include <string>
 
+#include "axis/AxisFrame.h"
 #include "document/Commands.h"
 #include "document/MapDocumentView.h"
 #include "platform/Canvas.h"
-#include "sitemap/AxisFrame.h"
 #include "sitemap/MapEvents.h"
 #include "sitemap/MapHoverIndex.h"
 #include "sitemap/MapScrollBars.h"

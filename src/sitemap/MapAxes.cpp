@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/AppContext.h"
 #include "model/TextLines.h"
+#include "settings/AppContext.h"
 #include "sitemap/MapTransform.h"
 
 namespace tarvix {

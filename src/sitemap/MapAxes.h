@@ -1,6 +1,6 @@
 #pragma once
+#include "axis/AxisFrame.h"
 #include "platform/Geometry.h"
-#include "sitemap/AxisFrame.h"
 
 namespace tarvix {
 

@@ -1,7 +1,7 @@
 #include "sitemap/MapContextMenu.h"
 
 #include "model/KTarvixProject.h"
-#include "profileview/DisplayState.h"
+#include "viewstate/DisplayState.h"
 
 namespace tarvix {
 

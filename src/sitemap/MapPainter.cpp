@@ -5,10 +5,10 @@
 
 #include "model/KBaseLineProfile.h"
 #include "model/KTarvixProject.h"
-#include "profileview/DisplayDirection.h"
-#include "profileview/DisplayState.h"
-#include "profileview/MarkerListModel.h"
-#include "profileview/MarkerTypeColour.h"
+#include "viewstate/DisplayDirection.h"
+#include "viewstate/DisplayState.h"
+#include "viewstate/MarkerListModel.h"
+#include "viewstate/MarkerTypeColour.h"
 
 namespace tarvix {
 

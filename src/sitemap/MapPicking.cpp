@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "model/KTarvixProject.h"
-#include "profileview/DisplayState.h"
-#include "profileview/MarkerListModel.h"
+#include "viewstate/DisplayState.h"
+#include "viewstate/MarkerListModel.h"
 
 namespace tarvix {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/AppContext.h"
-#include "app/TextHelpers.h"
+#include "geodesy/Geodesy.h"
 #include "model/KRadarProfile.h"
 #include "model/TextLines.h"
-#include "sitemap/Geodesy.h"
+#include "settings/AppContext.h"
+#include "settings/TextHelpers.h"
 #include "sitemap/MapTransform.h"
 
 namespace tarvix {

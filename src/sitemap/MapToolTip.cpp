@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/AppContext.h"
 #include "platform/UserInterface.h"
+#include "settings/AppContext.h"
 
 namespace tarvix {
 

@@ -7,7 +7,7 @@
 #include "document/MapDocumentView.h"
 #include "document/MapFrame.h"
 #include "document/ProfileDocumentView.h"
-#include "profileview/MarkerListModel.h"
+#include "viewstate/MarkerListModel.h"
 
 namespace tarvix::testing {
 

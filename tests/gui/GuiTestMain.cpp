@@ -1,27 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <QApplication>
-#include <memory>
+
+#include "qtplatform/QtTestApplication.h"
 
 namespace {
 
-// One QApplication for every test of the binary, on the offscreen platform unless the
-// environment names another one.
-class QtApplicationEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[10] = "gui_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(
+    new tarvix::testing::QtApplicationEnvironment<QApplication>("gui_tests"));
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include <QTest>
 
 #include "ModalScript.h"
-#include "app/AppContext.h"
 #include "document/CMarkExport.h"
 #include "document/CTarvixDoc.h"
+#include "document/HeadlessDocumentHost.h"
 #include "gui/CMarkExportDialog.h"
 #include "gui/CMarkerList.h"
 #include "gui/CMrkDlgDialog.h"
@@ -22,7 +22,7 @@
 #include "gui/QtUserInterface.h"
 #include "model/KGPSProfile.h"
 #include "platform/MemorySettingsStore.h"
-#include "document/HeadlessDocumentHost.h"
+#include "settings/AppContext.h"
 
 namespace tarvix {
 namespace {

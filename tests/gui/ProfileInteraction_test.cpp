@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -16,7 +16,6 @@
 
 #include "DemoSurvey.h"
 #include "ModalScript.h"
-#include "app/AppContext.h"
 #include "app/CTarvixApp.h"
 #include "document/CTarvixDoc.h"
 #include "gui/CChildFrame.h"
@@ -28,8 +27,9 @@
 #include "gui/CSlideToolBar.h"
 #include "gui/CTarvixViewWidget.h"
 #include "gui/TarvixProgram.h"
-#include "profileview/GlobalMarkers.h"
+#include "settings/AppContext.h"
 #include "support/TempDir.h"
+#include "viewstate/GlobalMarkers.h"
 
 namespace tarvix {
 namespace {

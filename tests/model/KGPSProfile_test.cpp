@@ -13,9 +13,9 @@
 #include <random>
 #include <regex>
 
+#include "geodesy/Geodesy.h"
 #include "model/KRadarProfileSet.h"
 #include "model/TextLines.h"
-#include "sitemap/Geodesy.h"
 #include "support/FailingDisk.h"
 #include "support/GpsScanOracle.h"
 #include "support/SurveyBuilder.h"

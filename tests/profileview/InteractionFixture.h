@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "document/RemoteControlModel.h"
+#include "ViewFixture.h"
 #include "profileview/ProfileViewInteraction.h"
 #include "profileview/ProfileViewWindow.h"
+#include "profileview/RemoteControlModel.h"
 #include "profileview/RemoteControlTarget.h"
-#include "ViewFixture.h"
 
 namespace tarvix::testing {
 

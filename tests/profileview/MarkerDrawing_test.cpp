@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewFixture.h"
-#include "profileview/MarkerTypeColour.h"
+#include "viewstate/MarkerTypeColour.h"
 
 namespace tarvix {
 namespace {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "InteractionFixture.h"
 #include "document/CMarkExport.h"
 #include "document/CMrkDlg.h"
 #include "document/MarkerCoordinate.h"
-#include "profileview/MarkerTypeColour.h"
 #include "profileview/MarkerListMenu.h"
-#include "InteractionFixture.h"
+#include "viewstate/MarkerTypeColour.h"
 
 namespace tarvix {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ViewFixture.h"
-#include "profileview/DisplayedProfiles.h"
 #include "profileview/ProfileViewWindow.h"
+#include "viewstate/DisplayedProfiles.h"
 
 namespace tarvix {
 namespace {

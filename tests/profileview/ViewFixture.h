@@ -5,15 +5,15 @@
 #include <string>
 
 #include "document/CTarvixDoc.h"
+#include "document/HeadlessDocumentHost.h"
 #include "model/KBaseLineProfile.h"
 #include "model/KGPSProfile.h"
 #include "profileview/CTarvixView.h"
-#include "profileview/ProfileAlignment.h"
-#include "document/HeadlessDocumentHost.h"
 #include "support/RecordingCanvas.h"
 #include "support/SurveyBuilder.h"
 #include "support/TempDir.h"
 #include "support/TestApp.h"
+#include "viewstate/ProfileAlignment.h"
 
 namespace tarvix::testing {
 

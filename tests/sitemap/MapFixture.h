@@ -11,12 +11,12 @@
 #include "document/ProfileDocumentView.h"
 #include "model/KBaseLineProfile.h"
 #include "model/KGPSProfile.h"
-#include "profileview/MarkerListModel.h"
 #include "sitemap/CMapView.h"
 #include "sitemap/MapCommands.h"
 #include "sitemap/MapEditing.h"
 #include "support/RecordingCanvas.h"
 #include "support/TestApp.h"
+#include "viewstate/MarkerListModel.h"
 
 namespace tarvix::testing {
 

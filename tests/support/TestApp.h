@@ -1,6 +1,6 @@
 #pragma once
-#include "app/AppContext.h"
 #include "platform/MemorySettingsStore.h"
+#include "settings/AppContext.h"
 #include "support/ScriptedUserInterface.h"
 
 namespace tarvix::testing {

@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <random>
 
-#include "model/KHeaderInfo.h"
-#include "app/AppContext.h"
 #include "model/FileCopy.h"
 #include "model/KGPSProfile.h"
+#include "model/KHeaderInfo.h"
 #include "model/KMarkerList.h"
 #include "model/KTarvixProject.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/SilentUserInterface.h"
+#include "settings/AppContext.h"
 
 namespace tarvix::demo {
 

@@ -3,9 +3,9 @@
 
 #include "CommandLine.h"
 #include "OverlaySettingsStore.h"
-#include "app/AppContext.h"
-#include "gui/QtSettingsStore.h"
 #include "platform/SilentUserInterface.h"
+#include "qtplatform/QtSettingsStore.h"
+#include "settings/AppContext.h"
 
 namespace tarvix::cli {
 

@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "ModelJson.h"
-#include "sitemap/Geodesy.h"
+#include "geodesy/Geodesy.h"
 
 namespace tarvix::cli {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <set>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 
 namespace tarvix::cli {
 

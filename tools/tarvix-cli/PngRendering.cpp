@@ -8,7 +8,7 @@
 
 #include "CliSession.h"
 #include "Commands.h"
-#include "gui/QtCanvas.h"
+#include "qtplatform/QtCanvas.h"
 
 namespace tarvix::cli {
 

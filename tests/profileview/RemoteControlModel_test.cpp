@@ -1,0 +1,54 @@
+#include "profileview/RemoteControlModel.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvix {
+namespace {
+
+TEST(RemoteControlModel, EachModeSetsCaptionRangeAndPosition) {
+  struct Case {
+    int value, mode;
+    const char* caption;
+    int minimum, maximum, position;
+    bool visible;
+  };
+  const Case cases[] = {
+      {120, 1, "VELOCITY", 10, 300, 120, true},
+      {2, 2, "RADIUS", 0, 100, 20, true},  // a radius of 2.57 m is handed over as 2
+      {45, 3, "ANGLE", 0, 90, 45, true},
+      {500, 1, "VELOCITY", 10, 300, 300, true},
+      {7, 0, "", 0, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    RemoteControlModel remote;
+    remote.SetRemoteMode(c.value, c.mode);
+    SCOPED_TRACE(c.mode);
+    EXPECT_EQ(remote.Caption(), c.caption);
+    EXPECT_EQ(remote.Visible(), c.visible);
+    if (!c.visible) continue;
+    EXPECT_EQ(remote.Minimum(), c.minimum);
+    EXPECT_EQ(remote.Maximum(), c.maximum);
+    EXPECT_EQ(remote.Position(), c.position);
+  }
+}
+
+TEST(RemoteControlModel, SliderPositionsSetOnlyTheEditedParameter) {
+  RemoteControlModel remote;
+  HyperbolaParameters hyperbola{100.0f, 2.57f, 90.0f};
+  remote.SetRemoteMode(static_cast<int>(hyperbola.radius), RemoteControlModel::kRadius);
+  EXPECT_TRUE(remote.ApplyPosition(25, hyperbola));
+  EXPECT_FLOAT_EQ(hyperbola.radius, 2.5f);
+  EXPECT_FALSE(remote.ApplyPosition(25, hyperbola));  // unchanged: nothing to redraw
+  EXPECT_FLOAT_EQ(hyperbola.velocity, 100.0f);
+  EXPECT_FLOAT_EQ(hyperbola.angle, 90.0f);
+
+  remote.SetRemoteMode(90, RemoteControlModel::kAngle);
+  EXPECT_TRUE(remote.ApplyPosition(30, hyperbola));
+  EXPECT_FLOAT_EQ(hyperbola.angle, 30.0f);
+  remote.SetRemoteMode(0, RemoteControlModel::kNone);
+  EXPECT_FALSE(remote.ApplyPosition(60, hyperbola));
+  EXPECT_FLOAT_EQ(hyperbola.angle, 30.0f);
+}
+
+}  // namespace
+}  // namespace tarvix
