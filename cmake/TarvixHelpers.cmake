@@ -64,3 +64,17 @@ function(tarvix_add_benchmark name)
   target_compile_options(${name} PRIVATE ${TARVIX_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
 endfunction()
+
+# tarvix_link_check(LIBRARY): a shared library of every object of LIBRARY, linked with
+# --no-undefined against the libraries LIBRARY declares and nothing else, so the build fails when
+# LIBRARY uses a symbol of a library it does not declare.
+function(tarvix_link_check library)
+  if(TARVIX_SANITIZE)
+    return()  # shared libraries leave the sanitizers' runtime symbols undefined
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/link_check/LinkCheck.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Every object comes from the library under check.\n")
+  add_library(${library}_link_check SHARED ${source})
+  target_link_libraries(${library}_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+  target_link_options(${library}_link_check PRIVATE LINKER:--no-undefined)
+endfunction()
