@@ -19,10 +19,11 @@ std::string Quote(const std::string& word) {
 }
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& arguments, const std::string& configFolder) {
+CliResult RunCli(const std::vector<std::string>& arguments, const std::string& configFolder,
+                 bool withErrors) {
   std::string command = "XDG_CONFIG_HOME=" + Quote(configFolder) + " " + Quote(TARVIX_CLI);
   for (const auto& argument : arguments) command += " " + Quote(argument);
-  command += " 2>/dev/null";
+  command += withErrors ? " 2>&1" : " 2>/dev/null";
   CliResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;

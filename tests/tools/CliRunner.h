@@ -10,8 +10,10 @@ struct CliResult {
 };
 
 // Runs tarvix-cli with these arguments and a settings folder of the test's own, so the user's
-// settings are neither read nor changed.
-CliResult RunCli(const std::vector<std::string>& arguments, const std::string& configFolder);
+// settings are neither read nor changed. `out` holds the standard output, with the standard error
+// mixed in when `withErrors` is set.
+CliResult RunCli(const std::vector<std::string>& arguments, const std::string& configFolder,
+                 bool withErrors = false);
 
 // The demo survey (16-bit data), written once per test binary into a folder of its own; the
 // folder's path ends in a separator. The tests only read it.

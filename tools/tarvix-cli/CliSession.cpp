@@ -6,7 +6,8 @@
 
 namespace tarvix::cli {
 
-CliSession::CliSession() : store_(userSettings_), context_(store_, ui_), scope_(context_) {}
+CliSession::CliSession()
+    : userSettings_(OpenUserSettings()), store_(*userSettings_), context_(store_, ui_), scope_(context_) {}
 
 bool CliSession::Start(const CommandLine& line, std::string& error) {
   for (const auto& [name, value] : line.overrides)

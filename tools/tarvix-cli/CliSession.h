@@ -1,10 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "CommandLine.h"
 #include "OverlaySettingsStore.h"
+#include "UserSettings.h"
 #include "platform/SilentUserInterface.h"
-#include "qtplatform/QtSettingsStore.h"
 #include "settings/AppContext.h"
 
 namespace tarvix::cli {
@@ -22,7 +23,7 @@ class CliSession {
   const SilentUserInterface& ui() const { return ui_; }
 
  private:
-  QtSettingsStore userSettings_;
+  std::unique_ptr<SettingsStore> userSettings_;
   OverlaySettingsStore store_;
   SilentUserInterface ui_;
   AppContext context_;

@@ -1,0 +1,21 @@
+// The PNG commands of a tarvix-cli built without Qt, which paints and writes the images.
+#include <iostream>
+
+#include "Commands.h"
+
+namespace tarvix::cli {
+
+namespace {
+
+int NotAvailable(const char* command) {
+  std::cerr << "tarvix-cli: " << command << " is not available in this build (it was built without Qt)\n";
+  return kFailed;
+}
+
+}  // namespace
+
+int RunRender(const std::vector<std::string>&) { return NotAvailable("render"); }
+
+int RunMap(const std::vector<std::string>&) { return NotAvailable("map"); }
+
+}  // namespace tarvix::cli
