@@ -5,6 +5,7 @@
 
 #include "model/KMarker.h"
 #include "model/KRadarProfile.h"
+#include "model/MarkerDepth.h"
 #include "settings/AppContext.h"
 
 namespace tarvix {
@@ -31,12 +32,8 @@ std::string Dms(float degrees) {
 }  // namespace
 
 std::string MarkerCoordinate(const KRadarProfile& profile, const KMarker& marker) {
-  const auto& settings = App().settings;
   const point3D at = profile.GetTracePosition(marker.trace);
-  // A header without a sampling step has no depth scale.
-  const double frequency = profile.header.GetFrequency();
-  const double depth =
-      frequency > 0 ? MetresToDisplay((marker.sample - settings.ZeroLevel) * settings.Velocity * 0.5 / frequency) : 0;
+  const double depth = MetresToDisplay(MarkerDepth(profile, marker));
   if (!profile.IsGPSProfile())
     return Format("X:%-8.2f  Y:%-8.2f  Z:%-8.2f  %s", MetresToDisplay(at.x), MetresToDisplay(at.y), depth,
                   UnitLabel().c_str());

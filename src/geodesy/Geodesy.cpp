@@ -48,7 +48,8 @@ int ZoneWithExceptions(double latitude, double longitude, int zone) {
   return zone;
 }
 
-UtmCoordinate Forward(int ellipsoidId, double latitude, double longitude, bool withExceptions) {
+// Easting and northing in the given zone; the zone text is left to the caller.
+UtmCoordinate ForwardInZone(int ellipsoidId, double latitude, double longitude, int zone, bool south) {
   const Ellipsoid& ellipsoid = EllipsoidById(ellipsoidId);
   const double a = ellipsoid.equatorialRadius;
   const double e2 = ellipsoid.eccentricitySquared;
@@ -59,12 +60,7 @@ UtmCoordinate Forward(int ellipsoidId, double latitude, double longitude, bool w
   const double phi = latitude * kDegToRad;
   const double lambda = lon * kDegToRad;
 
-  int zone = RegularZone(lon);
-  if (withExceptions) zone = ZoneWithExceptions(latitude, lon, zone);
   const double lambda0 = (6.0 * zone - 183.0) * kDegToRad;
-
-  char zoneText[16];
-  std::snprintf(zoneText, sizeof zoneText, "%d%c", zone, UtmZoneLetter(latitude));
 
   const double ep2 = e2 / (1.0 - e2);
   const double sinPhi = std::sin(phi);
@@ -87,7 +83,6 @@ UtmCoordinate Forward(int ellipsoidId, double latitude, double longitude, bool w
   const double a6 = a5 * aa;
 
   UtmCoordinate result;
-  result.zone = zoneText;
   result.easting = kK0 * n *
                        (aa + (1.0 - t + c) * a3 / 6.0 +
                         (5.0 - 18.0 * t + t * t + 72.0 * c - 58.0 * ep2) * a5 / 120.0) +
@@ -96,7 +91,18 @@ UtmCoordinate Forward(int ellipsoidId, double latitude, double longitude, bool w
       kK0 * (m + n * tanPhi *
                      (a2 / 2.0 + (5.0 - t + 9.0 * c + 4.0 * c * c) * a4 / 24.0 +
                       (61.0 - 58.0 * t + t * t + 600.0 * c - 330.0 * ep2) * a6 / 720.0));
-  if (latitude < 0.0) result.northing += kFalseNorthingSouth;
+  if (south) result.northing += kFalseNorthingSouth;
+  return result;
+}
+
+UtmCoordinate Forward(int ellipsoidId, double latitude, double longitude, bool withExceptions) {
+  const double lon = NormalisedLongitude(longitude);
+  int zone = RegularZone(lon);
+  if (withExceptions) zone = ZoneWithExceptions(latitude, lon, zone);
+  UtmCoordinate result = ForwardInZone(ellipsoidId, latitude, longitude, zone, latitude < 0.0);
+  char zoneText[16];
+  std::snprintf(zoneText, sizeof zoneText, "%d%c", zone, UtmZoneLetter(latitude));
+  result.zone = zoneText;
   return result;
 }
 
@@ -126,6 +132,12 @@ UtmCoordinate LatLongToUtm(int ellipsoidId, double latitude, double longitude) {
 
 UtmCoordinate LatLongToUtmRegular(int ellipsoidId, double latitude, double longitude) {
   return Forward(ellipsoidId, latitude, longitude, false);
+}
+
+UtmCoordinate LatLongToUtmInZone(int ellipsoidId, double latitude, double longitude, int zone, bool south) {
+  UtmCoordinate result = ForwardInZone(ellipsoidId, latitude, longitude, zone, south);
+  result.zone = std::to_string(zone);
+  return result;
 }
 
 GeoCoordinate UtmToLatLong(int ellipsoidId, double northing, double easting, const std::string& zone) {

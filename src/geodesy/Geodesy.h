@@ -27,6 +27,10 @@ UtmCoordinate LatLongToUtm(int ellipsoidId, double latitude, double longitude);
 // As LatLongToUtm, with the zone taken from the longitude alone.
 UtmCoordinate LatLongToUtmRegular(int ellipsoidId, double latitude, double longitude);
 
+// As LatLongToUtm in a zone and hemisphere chosen by the caller, so that a whole survey can share
+// one grid; the zone text is the number alone.
+UtmCoordinate LatLongToUtmInZone(int ellipsoidId, double latitude, double longitude, int zone, bool south);
+
 // Inverse of the forward conversion in the given zone. The longitude is not normalised.
 GeoCoordinate UtmToLatLong(int ellipsoidId, double northing, double easting, const std::string& zone);
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "geodesy/Geodesy.h"
+#include "model/GpsPosition.h"
 #include "model/SafeFileWriter.h"
 #include "model/TextLines.h"
 
@@ -15,7 +16,6 @@ namespace tarvix {
 
 namespace {
 
-constexpr double kDegreeScale = 100000.0;
 // The longest line a coordinate file may hold; longer lines are damage and carry no fix, since
 // a cut could fall in the middle of a number.
 constexpr std::size_t kMaxLineLength = 255;

@@ -77,6 +77,10 @@ std::string AppSettings::MarkerTypeName(int index) const {
   return "Type " + std::to_string(index + 1);
 }
 
+const std::string& AppSettings::StoredTypeName(int type) const {
+  return markerTypeNames[type >= 0 && type < kMarkerTypeCount ? static_cast<std::size_t>(type) : 0];
+}
+
 double AppSettings::MetresToDisplay(double metres) const {
   return Units == 1 ? metres / kMetresPerFoot : metres;
 }

@@ -46,6 +46,9 @@ struct AppSettings {
 
   // The name shown for a marker type index 0..13: its stored name, or "Type N" when empty.
   std::string MarkerTypeName(int index) const;
+  // The stored name of a marker type, empty when it has none; types outside 0..13 go by the
+  // name of type 0.
+  const std::string& StoredTypeName(int type) const;
 
   double MetresToDisplay(double metres) const;
   double DisplayToMetres(double display) const;

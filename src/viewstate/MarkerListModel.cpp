@@ -13,9 +13,7 @@ namespace {
 
 // Types outside the named range are listed under the name of type 0, or by their number.
 std::string TypeText(int type) {
-  const auto& names = App().settings.markerTypeNames;
-  const int named = type >= 0 && type < kMarkerTypeCount ? type : 0;
-  const auto& name = names[static_cast<std::size_t>(named)];
+  const auto& name = App().settings.StoredTypeName(type);
   return " " + (name.empty() ? std::to_string(type) : name);
 }
 

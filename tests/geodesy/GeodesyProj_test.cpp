@@ -81,6 +81,27 @@ TEST(GeodesyProj, ForwardAndInverseAgreeWithProjInEveryZoneAndBothHemispheres) {
   }
 }
 
+TEST(GeodesyProj, AChosenZoneAndHemisphereHoldBeyondThePointsOwn) {
+  ProjUtmZones proj;
+  struct Case {
+    double latitude, longitude;
+    int zone;
+    bool south;
+  };
+  // A survey crossing a zone border or the equator stays on the grid of its first fix.
+  const Case cases[] = {{55.7, 13.2, 33, false}, {55.7, 18.4, 33, false},  {55.7, 11.6, 33, false},
+                        {60.5, 5.2, 32, false},  {-0.01, 15.0, 33, false}, {0.01, 15.0, 33, true},
+                        {-33.9, 18.5, 34, true}};
+  for (const auto& c : cases) {
+    const UtmCoordinate ours =
+        LatLongToUtmInZone(kWgs84EllipsoidId, c.latitude, c.longitude, c.zone, c.south);
+    const UtmCoordinate expected = proj.Forward(c.zone, c.south, c.latitude, c.longitude);
+    EXPECT_EQ(ours.zone, std::to_string(c.zone));
+    EXPECT_NEAR(ours.easting, expected.easting, kTolerance) << c.latitude << ' ' << c.longitude;
+    EXPECT_NEAR(ours.northing, expected.northing, kTolerance) << c.latitude << ' ' << c.longitude;
+  }
+}
+
 TEST(GeodesyProj, EveryEllipsoidRowAgreesWithProjOnTheSameAxisAndEccentricity) {
   for (const Ellipsoid& ellipsoid : EllipsoidTable()) {
     if (ellipsoid.id < 1) continue;
