@@ -24,7 +24,7 @@ std::vector<MainMenuItem> MainMenu(bool projectOpen) {
                  Separator(), Item("&Add Project...", kAddProject), Item("Project Manager", kProjectManager),
                  Item("Convert project BL to GPS", kConvertToGps), Separator(),
                  Popup("Export", {Item("DXF", kExportDxf), Item("ASCII", kExportAscii),
-                                  Item("Trelwin", kExportTrelwin)}),
+                                  Item("Trelwin", kExportTrelwin), Item("GIS layers...", kExportGis)}),
                  Separator(), Item("&Print...\tCtrl+P", kPrint), Item("Print Pre&view", kPrintPreview)});
   } else {
     file.push_back(Separator());

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,12 @@ class CTarvixDoc : public MarkerListDocument {
   void SetMarkersVisible(MarkerScope scope, bool visible);
   // Adds to the list's selection every marker of the selected marker's type, or every marker.
   void SelectMarkersOfType(bool all);
+  // The exports of the project's markers: the questions about the selection, then the format's
+  // own dialogs and the file. Nothing in the project changes; "select all" selects every marker.
+  enum class ExportKind { Dxf = 0, Ascii = 1, Trelwin = 2, Gis = 3 };
+  void ExportMarkers(ExportKind kind);
+  // Whether the site map shows UTM; with no site map, whether it would open in UTM (it does not).
+  bool MapShowsUtm() const;
   // The number after the prefix that is one more than the largest among the matching files of
   // the directory; 0 when there is none.
   static int NextProjectNumber(const std::string& directory, const std::string& prefix,
@@ -99,6 +106,13 @@ class CTarvixDoc : public MarkerListDocument {
 
  private:
   void ShowSaveError(const std::string& file) const;
+  void ExportDxf(const std::string& defaultName, int selected, int total);
+  void ExportTrelwin(const std::string& defaultName);
+  void ExportAscii(const std::string& defaultName);
+  void ExportGis(const std::string& defaultName);
+  std::optional<std::string> AskExportFile(const std::string& extension, const std::string& initialName,
+                                           const std::string& filter) const;
+  bool IsSelected(int globalMarker) const;
 
   DocumentHost& host_;
   DocumentCommandTable commands_{*this};

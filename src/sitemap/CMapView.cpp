@@ -306,9 +306,18 @@ MapResponse CMapView::OnContextMenuCommand(int id) {
   switch (id) {
     case mapmenu::kEditMarker: EditMarker(); break;
     case mapmenu::kProperties: EditProperties(); break;
-    case mapmenu::kExportDxf: Export(command::kExportDxf, "DXF export"); break;
-    case mapmenu::kExportAscii: Export(command::kExportAscii, "ASCII export"); break;
-    case mapmenu::kExportTrelwin: Export(command::kExportTrelwin, "Trelwin export"); break;
+    case mapmenu::kExportDxf:
+      doc_.Commands().Run(command::kExportDxf);
+      break;
+    case mapmenu::kExportAscii:
+      doc_.Commands().Run(command::kExportAscii);
+      break;
+    case mapmenu::kExportTrelwin:
+      doc_.Commands().Run(command::kExportTrelwin);
+      break;
+    case mapmenu::kExportGis:
+      doc_.Commands().Run(command::kExportGis);
+      break;
     default: break;
   }
   return Repaint();
@@ -322,10 +331,6 @@ void CMapView::EditMarker() {
 void CMapView::EditProperties() {
   if (!editing_) return ShowWarning("Profile properties are not available yet.");
   if (editing_->EditProfileProperties() == 1) doc_.SetModifiedFlag();
-}
-
-void CMapView::Export(int command, const char* name) {
-  if (!doc_.Commands().Run(command)) ShowWarning(std::string(name) + " is not available yet.");
 }
 
 MapResponse CMapView::OnMouseMove(Point point) {

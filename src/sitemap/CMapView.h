@@ -65,6 +65,7 @@ class CMapView : public MapDocumentView {
   void OnUpdate(int hint) override;
   void OnInitialUpdate() override;
   void RepaintNow() override;
+  bool ShowsUtm() const override { return utmDisplay; }
   // The window goes: the document forgets its map. Its placement is kept only for a project
   // that was opened or created.
   void OnDestroy();
@@ -111,7 +112,6 @@ class CMapView : public MapDocumentView {
   void DrawAxes(Canvas& canvas);
   void EditMarker();
   void EditProperties();
-  void Export(int command, const char* name);
   const KRadarProfile* HoveredProfile() const;
   void Tell(const MapResponse& response) const;
 

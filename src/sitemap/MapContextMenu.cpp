@@ -26,6 +26,7 @@ MapContextMenu BuildMapContextMenu(const KTarvixProject& project, const DisplayS
   MapMenuItem exports{0, "Export", hasProfiles,
                       {{mapmenu::kExportDxf, "DXF", true, {}}, {mapmenu::kExportAscii, "ASCII", true, {}}}};
   if (gps) exports.items.push_back({mapmenu::kExportTrelwin, "Trelwin", true, {}});
+  exports.items.push_back({mapmenu::kExportGis, "GIS layers...", true, {}});
   MapContextMenu menu;
   menu.at = at;
   menu.items = {{mapmenu::kEditMarker, "Edit marker", state.selectedMarker != -1, {}},

@@ -33,10 +33,11 @@ inline constexpr int kProperties = 2;
 inline constexpr int kExportDxf = 3;
 inline constexpr int kExportAscii = 4;
 inline constexpr int kExportTrelwin = 5;
+inline constexpr int kExportGis = 6;
 }  // namespace mapmenu
 
-// "Edit marker", "Properties", a separator and "Export" with "DXF", "ASCII" and, in GPS
-// projects, "Trelwin". Marker editing needs a selected marker, the rest profiles in the current
+// "Edit marker", "Properties", a separator and "Export" with "DXF", "ASCII", in GPS projects
+// "Trelwin", and "GIS layers...". Marker editing needs a selected marker, the rest profiles in the current
 // set; GPS profiles have no properties to edit here.
 MapContextMenu BuildMapContextMenu(const KTarvixProject& project, const DisplayState& state, Point at);
 

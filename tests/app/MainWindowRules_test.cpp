@@ -32,10 +32,10 @@ TEST(MainMenu, TheProjectMenuAddsTheProjectsCommandsToTheApplicationsOwn) {
   const std::set<int> application = {kNew,   kOpen,       kPrintSetup,    kRecentFile,
                                      kExit,  kOptions,    kChangePalette, kHelpTopics,
                                      kAbout, kMarkerList, kViewToolBar,   kViewStatusBar};
-  const std::set<int> project = {kClose,        kSave,      kSaveAs,         kAddProject,    kProjectManager,
-                                 kConvertToGps, kExportDxf, kExportAscii,    kExportTrelwin, kPrint,
-                                 kPrintPreview, kSiteMap,   kEditFilterList, kToggleFilters, kMigration,
-                                 kCascade,      kTile,      kArrangeIcons};
+  const std::set<int> project = {kClose,        kSave,         kSaveAs,      kAddProject,     kProjectManager,
+                                 kConvertToGps, kExportDxf,    kExportAscii, kExportTrelwin,  kExportGis,
+                                 kPrint,        kPrintPreview, kSiteMap,     kEditFilterList, kToggleFilters,
+                                 kMigration,    kCascade,      kTile,        kArrangeIcons};
   EXPECT_EQ(CommandIds(MainMenu(false)), application);
   std::set<int> both = application;
   both.insert(project.begin(), project.end());

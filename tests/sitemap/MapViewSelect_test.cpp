@@ -153,7 +153,8 @@ TEST(MapContextMenuTest, OffersTrelwinOnlyInGpsProjectsWhereThereAreNoProperties
     std::vector<std::string> exports;
     for (const auto& item : menu.items[3].items) exports.push_back(item.text);
     const std::vector<std::string> expected =
-        c.trelwin ? std::vector<std::string>{"DXF", "ASCII", "Trelwin"} : std::vector<std::string>{"DXF", "ASCII"};
+        c.trelwin ? std::vector<std::string>{"DXF", "ASCII", "Trelwin", "GIS layers..."}
+                  : std::vector<std::string>{"DXF", "ASCII", "GIS layers..."};
     EXPECT_EQ(exports, expected) << c.name;
     EXPECT_EQ(menu.at, (Point{7, 9}));
   }
@@ -185,37 +186,51 @@ class RecordingEditing : public MapEditing {
   }
 };
 
-TEST(MapContextMenuTest, ChoicesGoToTheDocumentOrSayTheyAreNotAvailableYet) {
+TEST(MapContextMenuTest, EditingChoicesGoToTheDocumentOrSayTheyAreNotAvailableYet) {
   struct Case {
     int id;
     bool editing;
-    bool exportHandler;
     std::vector<std::string> calls;
     std::vector<std::string> messages;
   };
   const Case cases[] = {
-      {mapmenu::kEditMarker, true, false, {"marker"}, {}},
-      {mapmenu::kProperties, true, false, {"properties"}, {}},
-      {mapmenu::kEditMarker, false, false, {}, {"Editing markers is not available yet."}},
-      {mapmenu::kProperties, false, false, {}, {"Profile properties are not available yet."}},
-      {mapmenu::kExportDxf, false, false, {}, {"DXF export is not available yet."}},
-      {mapmenu::kExportAscii, false, false, {}, {"ASCII export is not available yet."}},
-      {mapmenu::kExportDxf, false, true, {"export 32798"}, {}},
-      {mapmenu::kExportAscii, false, true, {"export 32807"}, {}},
+      {mapmenu::kEditMarker, true, {"marker"}, {}},
+      {mapmenu::kProperties, true, {"properties"}, {}},
+      {mapmenu::kEditMarker, false, {}, {"Editing markers is not available yet."}},
+      {mapmenu::kProperties, false, {}, {"Profile properties are not available yet."}},
   };
   for (const auto& c : cases) {
     SiteFixture f;
     RecordingEditing editing;
     editing.answer = 1;
     if (c.editing) f.view.SetEditing(&editing);
-    if (c.exportHandler)
-      for (const int command : {command::kExportDxf, command::kExportAscii})
-        f.doc.Commands().SetHandler(command, [&editing, command] { editing.calls.push_back("export " + std::to_string(command)); });
     f.view.OnRButtonDown(f.MarkerPixel(0, 1, 100), {});
     f.view.OnContextMenuCommand(c.id);
     EXPECT_EQ(editing.calls, c.calls) << c.id;
     EXPECT_EQ(f.app.ui.MessageTexts(), c.messages) << c.id;
     EXPECT_EQ(f.doc.IsModified(), c.id == mapmenu::kProperties && c.editing) << c.id;
+  }
+}
+
+TEST(MapContextMenuTest, ExportChoicesStartTheDocumentsExports) {
+  struct Case {
+    int id;
+    const char* dialog;     // the first dialog of the export, or
+    const char* extension;  // the save dialog it opens first
+  };
+  for (const auto& c : {Case{mapmenu::kExportDxf, "CExportDlg", ""}, Case{mapmenu::kExportAscii, "", "txt"},
+                        Case{mapmenu::kExportGis, "CGisExportDlg", ""}}) {
+    SiteFixture f;
+    f.view.OnRButtonDown(f.MarkerPixel(0, 1, 100), {});  // selects a marker: no question first
+    if (*c.dialog) f.app.ui.Dialog(c.dialog, [](DialogModel&) { return false; });
+    if (*c.extension) f.app.ui.SaveFile(std::nullopt);
+    f.view.OnContextMenuCommand(c.id);
+    EXPECT_TRUE(f.app.ui.ScriptDone()) << c.id;
+    EXPECT_EQ(f.app.ui.dialogsRun,
+              *c.dialog ? std::vector<std::string>{c.dialog} : std::vector<std::string>{});
+    ASSERT_EQ(f.app.ui.fileDialogs.size(), *c.extension ? 1u : 0u) << c.id;
+    for (const auto& request : f.app.ui.fileDialogs) EXPECT_EQ(request.defaultExtension, c.extension);
+    EXPECT_TRUE(f.app.ui.messages.empty());
   }
 }
 
