@@ -23,16 +23,11 @@ DocumentCommandTable::DocumentCommandTable(CTarvixDoc& doc) {
   Add(kMigration, [d] { return CommandState{true, d->state.migrationOn}; }, [d] { d->OnMigration(); });
   Add(kArrangeIcons, [] { return Enabled(); }, [d] { d->OnArrangeIcons(); });
   using Kind = CTarvixDoc::ExportKind;
-  Add(
-      kExportDxf, [] { return Enabled(); }, [d] { d->ExportMarkers(Kind::Dxf); });
-  Add(
-      kExportAscii, [] { return Enabled(); }, [d] { d->ExportMarkers(Kind::Ascii); });
+  Add(kExportDxf, [] { return Enabled(); }, [d] { d->ExportMarkers(Kind::Dxf); });
+  Add(kExportAscii, [] { return Enabled(); }, [d] { d->ExportMarkers(Kind::Ascii); });
   // The point list is of GPS positions: a baseline project has none to give.
-  Add(
-      kExportTrelwin, [d] { return Enabled(d->project.IsGPSProject()); },
-      [d] { d->ExportMarkers(Kind::Trelwin); });
-  Add(
-      kExportGis, [] { return Enabled(); }, [d] { d->ExportMarkers(Kind::Gis); });
+  Add(kExportTrelwin, [d] { return Enabled(d->project.IsGPSProject()); }, [d] { d->ExportMarkers(Kind::Trelwin); });
+  Add(kExportGis, [] { return Enabled(); }, [d] { d->ExportMarkers(Kind::Gis); });
   AddPluggable(kConvertToGps, [d] { return d->project.version == 1; });
 }
 
