@@ -1,0 +1,21 @@
+#include "gui/ExportDialogs.h"
+
+#include "dxf/CExportDlg.h"
+#include "gis/CGisExportDlg.h"
+#include "gui/CExportDlgDialog.h"
+#include "gui/CGisExportDlgDialog.h"
+#include "gui/QtUserInterface.h"
+
+namespace tarvix {
+
+void RegisterExportDialogs(QtUserInterface& ui) {
+  ui.RegisterDialog(CExportDlg::kName, [](DialogModel& model, QWidget* parent) -> std::unique_ptr<QDialog> {
+    return std::make_unique<CExportDlgDialog>(static_cast<CExportDlg&>(model), parent);
+  });
+  ui.RegisterDialog(
+      CGisExportDlg::kName, [](DialogModel& model, QWidget* parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<CGisExportDlgDialog>(static_cast<CGisExportDlg&>(model), parent);
+      });
+}
+
+}  // namespace tarvix
