@@ -117,10 +117,7 @@ void CTarvixDoc::ExportTrelwin(const std::string& defaultName) {
   CMarkExport chooser;
   if (!App().ui.RunModal(chooser)) return;
   const int type = chooser.selected;
-  bool any = false;
-  ForEachMarker(project,
-                [&](const KRadarProfile&, const KMarker& marker, int) { any = any || marker.type == type; });
-  if (!any) {
+  if (!HasMarkerOfType(project, type)) {
     Ask("There are no markers of such type!", MessageButtons::Ok);
     return;
   }

@@ -72,6 +72,14 @@ bool WriteMarkerTable(const std::string& path, const KTarvixProject& project, co
   return file.Commit();
 }
 
+bool HasMarkerOfType(const KTarvixProject& project, int type) {
+  bool found = false;
+  ForEachMarker(project, [&](const KRadarProfile&, const KMarker& marker, int) {
+    found = found || marker.type == type;
+  });
+  return found;
+}
+
 bool WriteTrelwinPoints(const std::string& path, const KTarvixProject& project,
                         const MarkerSelection& selected, int type) {
   SafeFileWriter file(path);

@@ -16,6 +16,9 @@ enum class GpsTableCoordinates { LatitudeLongitude, Utm };
 bool WriteMarkerTable(const std::string& path, const KTarvixProject& project, const MarkerSelection& selected,
                       GpsTableCoordinates gps);
 
+// Whether any marker of the project, selected or not, is of this type (0-based).
+bool HasMarkerOfType(const KTarvixProject& project, int type);
+
 // The point list of Trelwin, the GPS mapping program: latitude, longitude and depth of the
 // selected markers of one type (0-based), no header. False, and nothing written, when the file
 // cannot be written.

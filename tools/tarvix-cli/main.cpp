@@ -28,6 +28,13 @@ const char* kUsageText =
     "      WGS-84 UTM to latitude and longitude\n"
     "  map PATH --out FILE.png [--width W] [--height H] [--utm] [--grid] [--no-scales] [--set NAME=VALUE]...\n"
     "      draws the site map of a .tvx project, fitted as when first shown (default 1200 x 900)\n"
+    "  export PROJECT.tvx --format ascii|trelwin|dxf|gpkg|geojson|kml|shp --out FILE [--type N] [--utm]\n"
+    "         [--objects baselines,profiles,markers] [--radius R] [--set NAME=VALUE]...\n"
+    "      writes every marker of the project: the marker table, the Trelwin point list of marker\n"
+    "      type N (1-based, default 1; GPS projects only), a DXF drawing of the objects named\n"
+    "      (default all) with circles of R tenths of a metre (1 to 1000, default 1), or GIS layers\n"
+    "      (shp and geojson: a folder named FILE without its extension); --utm puts a GPS project's\n"
+    "      table and layers on the UTM grid; prints the path written\n"
     "--set overrides one of your settings for this run only (for example --set ProfSize=1).\n";
 
 }  // namespace
@@ -44,7 +51,8 @@ int main(int argc, char** argv) {
   using namespace tarvix::cli;
   const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
       {"info", RunInfo},     {"traces", RunTraces}, {"utm", RunUtm},
-      {"latlon", RunLatLon}, {"render", RunRender}, {"map", RunMap}};
+      {"latlon", RunLatLon}, {"render", RunRender}, {"map", RunMap},
+      {"export", RunExport}};
   if (argc < 2) return UsageError("");
   const auto command = commands.find(argv[1]);
   if (command == commands.end()) return UsageError(std::string("unknown command ") + argv[1]);
