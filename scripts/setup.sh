@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the tests, the benchmarks and the demo need.
+# Installs the Debian packages that the build, the tests, the benchmarks and the demo need (and
+# scripts/dxf-screenshot.sh: LibreCAD, xwd, netpbm and xdotool).
 # Only missing packages are installed; running it again changes nothing.
 set -euo pipefail
 
@@ -9,8 +10,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libfftw3-dev nlohmann-json3-dev
   libproj-dev proj-data
+  libgdal-dev gdal-bin python3-ezdxf
   xvfb xauth fonts-dejavu-core
   fonts-liberation qt6-svg-dev
+  librecad x11-apps netpbm xdotool
 )
 
 missing=()
