@@ -6,32 +6,21 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
-#include <memory>
 
-#include "DemoSurvey.h"
+#include "DemoProgramTest.h"
 #include "ModalScript.h"
-#include "app/CTarvixApp.h"
-#include "document/CTarvixDoc.h"
 #include "document/Commands.h"
 #include "gui/CExportDlgDialog.h"
 #include "gui/CGisExportDlgDialog.h"
-#include "gui/CMainFrame.h"
-#include "gui/CMapFrame.h"
-#include "gui/CMapViewWidget.h"
 #include "gui/CMarkExportDialog.h"
-#include "gui/CWallFrame.h"
-#include "gui/TarvixProgram.h"
 #include "model/KRadarProfile.h"
-#include "support/TempDir.h"
 
 namespace tarvix {
 namespace {
@@ -102,37 +91,12 @@ Step GisDialog(int formats) {
   });
 }
 
-// The program over a settings folder of its own, with the demo survey beside it.
-class ExportWindowTest : public ::testing::Test {
+// The program with the demo survey beside it, and a folder for the exports.
+class ExportWindowTest : public testing::DemoProgramTest {
  protected:
-  void SetUp() override {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(settings_.Path().string()));
-    ASSERT_TRUE(demo::WriteDemoSurveyOnItsOwn(folder_));
-    program_ = std::make_unique<TarvixProgram>(TarvixProgram::Options{false, {}});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
-  }
-  void TearDown() override { program_.reset(); }
-
-  CMainFrame& Frame() { return program_->MainFrame(); }
-  CTarvixDoc& Open(const char* project) {
-    if (program_->Application().Document()) program_->Application().CloseDocument();
-    EXPECT_TRUE(program_->Application().OpenDocumentFile(folder_ + project));
-    Frame().UpdateCommandUI();
-    return *program_->Application().Document();
-  }
-  CMapViewWidget* Map() {
-    for (QMdiSubWindow* window : Frame().Wall().subWindowList())
-      if (auto* frame = qobject_cast<CMapFrame*>(window)) return frame->ViewWidget();
-    return nullptr;
-  }
   std::string Out(const std::string& name) const { return out_.File(name); }
 
-  TempDir settings_;
-  TempDir survey_;
   TempDir out_;
-  std::string folder_ = survey_.Path().string() + "/";
-  std::unique_ptr<TarvixProgram> program_;
 };
 
 struct ExportCase {

@@ -1,55 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QMdiSubWindow>
-#include <QSettings>
 #include <QTest>
 #include <QToolBar>
-#include <memory>
 
-#include "DemoSurvey.h"
-#include "app/CTarvixApp.h"
-#include "document/CTarvixDoc.h"
-#include "gui/CMainFrame.h"
-#include "gui/CMapFrame.h"
-#include "gui/CMapViewWidget.h"
-#include "gui/CWallFrame.h"
-#include "gui/TarvixProgram.h"
+#include "DemoProgramTest.h"
 #include "model/KRadarProfile.h"
-#include "support/TempDir.h"
 
 namespace tarvix {
 namespace {
 
-using testing::TempDir;
-
-// The program over a settings folder of its own, with one of the demo projects open.
-class SiteMapWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString(settings_.Path().string()));
-    ASSERT_TRUE(demo::WriteDemoSurveyOnItsOwn(folder_));
-    program_ = std::make_unique<TarvixProgram>(TarvixProgram::Options{false, {}});
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program_->MainFrame()));
-  }
-
-  CTarvixDoc& Open(const char* project) {
-    EXPECT_TRUE(program_->Application().OpenDocumentFile(folder_ + project));
-    EXPECT_NE(program_->Application().Document(), nullptr);
-    return *program_->Application().Document();
-  }
-
-  CMapViewWidget* Map() {
-    for (QMdiSubWindow* window : program_->MainFrame().Wall().subWindowList())
-      if (auto* frame = qobject_cast<CMapFrame*>(window)) return frame->ViewWidget();
-    return nullptr;
-  }
-
-  TempDir settings_;
-  TempDir survey_;
-  std::string folder_ = survey_.Path().string() + "/";
-  std::unique_ptr<TarvixProgram> program_;
-};
+// The program with one of the demo projects open.
+using SiteMapWindowTest = testing::DemoProgramTest;
 
 TEST_F(SiteMapWindowTest, ClickingAProfileOnTheMapMakesItTheFirstShownProfile) {
   CTarvixDoc& doc = Open(demo::kDemoBaselineProject);

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "document/CTarvixDoc.h"
 #include "model/FileCopy.h"
 
 namespace tarvix::cli {
@@ -15,6 +16,12 @@ bool CliSession::Start(const CommandLine& line, std::string& error) {
   context_.CaptureStartupDirectory();
   context_.LoadSettings();
   return true;
+}
+
+bool OpenDocument(CTarvixDoc& document, const std::string& path, const SilentUserInterface& ui) {
+  if (document.OnOpenDocument(path)) return true;
+  PrintMessagesToStderr(ui);
+  return false;
 }
 
 bool IsProjectPath(const std::string& path) {

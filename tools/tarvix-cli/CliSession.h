@@ -8,6 +8,10 @@
 #include "platform/SilentUserInterface.h"
 #include "settings/AppContext.h"
 
+namespace tarvix {
+class CTarvixDoc;
+}
+
 namespace tarvix::cli {
 
 // One run of the tool: the user's settings with the run's overrides, a user interface that
@@ -29,6 +33,10 @@ class CliSession {
   AppContext context_;
   ScopedAppContext scope_;
 };
+
+// Opens a project as the program's document; false, with the messages shown printed, when it
+// did not open.
+bool OpenDocument(CTarvixDoc& document, const std::string& path, const SilentUserInterface& ui);
 
 // True for a project file name (".tvx").
 bool IsProjectPath(const std::string& path);

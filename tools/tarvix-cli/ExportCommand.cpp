@@ -78,11 +78,8 @@ int RunExport(const std::vector<std::string>& words) {
   if (!session.Start(*line, error)) return UsageError(error);
   HeadlessDocumentHost host;
   CTarvixDoc document(host);
-  if (!document.OnOpenDocument(line->positional[0])) {
-    PrintMessagesToStderr(session.ui());
-    return kFailed;
-  }
-  PrintMessagesToStderr(session.ui());
+  if (!OpenDocument(document, line->positional[0], session.ui())) return kFailed;
+  PrintMessagesToStderr(session.ui());  // what loading had to say about the profiles
   const KTarvixProject& project = document.project;
   ForEachMarker(project, [&](const KRadarProfile&, const KMarker&, int global) {
     host.list.SelectMarker(global, true);

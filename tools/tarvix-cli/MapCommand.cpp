@@ -34,10 +34,7 @@ int RunMap(const std::vector<std::string>& words) {
 
   HeadlessDocumentHost host;
   CTarvixDoc document(host);
-  if (!document.OnOpenDocument(line->positional[0])) {
-    PrintMessagesToStderr(session.ui());
-    return kFailed;
-  }
+  if (!OpenDocument(document, line->positional[0], session.ui())) return kFailed;
   CMapView view(document, host.MarkerList());
   view.OnSize(width, height);
   view.OnInitialUpdate();
