@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "gis/GisContent.h"
 #include "model/KTarvixProject.h"
@@ -231,8 +232,11 @@ bool WriteGisLayers(const std::string& path, const KTarvixProject& project, cons
   } else {
     // The folder may hold other files: only the layers' own files are replaced.
     fs::create_directory(target, failure);
-    for (const auto& file : fs::directory_iterator(fresh, failure))
-      if (!failure) fs::rename(file.path(), target / file.path().filename(), failure);
+    std::vector<fs::path> files;
+    if (!failure)
+      for (const auto& file : fs::directory_iterator(fresh, failure)) files.push_back(file.path());
+    for (const auto& file : files)
+      if (!failure) fs::rename(file, target / file.filename(), failure);
     std::error_code ignored;
     fs::remove_all(fresh, ignored);
   }

@@ -347,10 +347,15 @@ TEST(GisLayersTest, ReplacesEarlierLayersAndLeavesNothingBehindOnFailure) {
   EXPECT_EQ(testing::ReadFileBytes(f.dir.File("track/notes.txt")), "mine");
   EXPECT_EQ(Read(f.dir.File("track"), GisFormat::Shapefile, "markers").layer->GetFeatureCount(), 3);
 
-  // Nowhere to write: a reason, and no file or temporary left.
+  // Nowhere to write, or a file where the folder of layers would go: a reason, the file as it
+  // was, and no temporary left.
+  testing::WriteFileBytes(f.dir.File("blocked"), "mine");
   const auto before = std::distance(fs::directory_iterator(f.dir.Path()), fs::directory_iterator());
   EXPECT_FALSE(f.Write(f.dir.File("no/such/folder/x.gpkg"), {GisFormat::GeoPackage, false}, error));
   EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(f.Write(f.dir.File("blocked.shp"), {GisFormat::Shapefile, false}, error));
+  EXPECT_EQ(error, "cannot write " + f.dir.File("blocked"));
+  EXPECT_EQ(testing::ReadFileBytes(f.dir.File("blocked")), "mine");
   EXPECT_EQ(std::distance(fs::directory_iterator(f.dir.Path()), fs::directory_iterator()), before);
 }
 
