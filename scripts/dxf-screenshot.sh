@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the README's picture of a DXF export: the demo baseline project's drawing opened in
 # LibreCAD under a virtual display, zoomed to the whole drawing. Needs a build (scripts/build.sh)
-# and the packages of scripts/setup.sh. Run by hand; the tests do not use it.
+# (scripts/build.sh). Run by hand; the tests do not use it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh" librecad x11-apps netpbm xdotool
 build=${TARVIX_BUILD_DIR:-$root/build}
 work=$(mktemp -d)
 display=:${TARVIX_SCREENSHOT_DISPLAY:-77}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the tests, the benchmarks and the demo need (and
-# scripts/dxf-screenshot.sh: LibreCAD, xwd, netpbm and xdotool).
+# Installs the Debian packages that the build, the tests, the benchmarks and the demo need, and any
+# further packages named as arguments (the screenshot scripts ask for theirs).
 # Only missing packages are installed; running it again changes nothing.
 set -euo pipefail
 
@@ -13,8 +13,8 @@ packages=(
   libgdal-dev gdal-bin python3-ezdxf
   xvfb xauth fonts-dejavu-core
   fonts-liberation qt6-svg-dev
-  librecad x11-apps netpbm xdotool
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do
