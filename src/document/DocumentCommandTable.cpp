@@ -25,7 +25,9 @@ DocumentCommandTable::DocumentCommandTable(CTarvixDoc& doc) {
   AddPluggable(kExportDxf, [] { return true; });
   AddPluggable(kExportAscii, [] { return true; });
   AddPluggable(kExportTrelwin, [] { return true; });
-  AddPluggable(kConvertToGps, [d] { return d->project.version == 1; });
+  Add(
+      kConvertToGps, [d] { return Enabled(d->project.version == 1); },
+      [d] { d->ConvertBaselineProjectToGps(); });
 }
 
 void DocumentCommandTable::Add(int id, std::function<CommandState()> state, std::function<void()> run) {

@@ -20,8 +20,8 @@ class DocumentCommandTable {
   std::optional<CommandState> State(int id) const;
   // Runs an enabled command of the document; false when it is not one or is disabled.
   bool Run(int id);
-  // Commands carried out by other parts of the program (the exports, the conversion) are
-  // enabled once their handler is given.
+  // Commands carried out by other parts of the program (the exports) are enabled once their
+  // handler is given.
   void SetHandler(int id, std::function<void()> handler);
 
  private:

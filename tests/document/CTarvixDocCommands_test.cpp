@@ -90,18 +90,18 @@ TEST(CTarvixDocCommandsTest, CommandStatesFollowTheProjectAndTheDisplayState) {
   for (int id : {kSave, kSaveAs, kAddProject, kSiteMap, kProjectManager, kToggleFilters, kMigration, kArrangeIcons})
     EXPECT_TRUE(enabled(id)) << id;
 
-  // Commands carried out elsewhere wait for their handler; the conversion only for baselines.
+  // Commands carried out elsewhere wait for their handler; the conversion is for baselines only.
   EXPECT_FALSE(enabled(kExportDxf));
-  EXPECT_FALSE(enabled(kConvertToGps));
-  int conversions = 0;
+  int exports = 0;
   commands.SetHandler(kExportDxf, [] {});
-  commands.SetHandler(kConvertToGps, [&] { ++conversions; });
+  commands.SetHandler(kExportAscii, [&] { ++exports; });
   EXPECT_TRUE(enabled(kExportDxf));
-  EXPECT_TRUE(commands.Run(kConvertToGps));
+  EXPECT_TRUE(commands.Run(kExportAscii));
+  EXPECT_EQ(exports, 1);
+  EXPECT_TRUE(enabled(kConvertToGps));
   f.doc->project.version = 2;
   EXPECT_FALSE(enabled(kConvertToGps));
   EXPECT_FALSE(commands.Run(kConvertToGps));
-  EXPECT_EQ(conversions, 1);
 
   struct FilterCase {
     int currentSet;

@@ -17,6 +17,13 @@ bool CliSession::Start(const CommandLine& line, std::string& error) {
   return true;
 }
 
+MessageAnswer CliUserInterface::ShowMessage(const Message& message) {
+  const MessageAnswer cautious = SilentUserInterface::ShowMessage(message);
+  const bool question =
+      message.buttons == MessageButtons::YesNo || message.buttons == MessageButtons::YesNoCancel;
+  return answerYes && question ? MessageAnswer::Yes : cautious;
+}
+
 bool IsProjectPath(const std::string& path) {
   return path.size() > 4 && path.compare(path.size() - 4, 4, ".tvx") == 0;
 }

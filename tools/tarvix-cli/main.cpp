@@ -28,6 +28,10 @@ const char* kUsageText =
     "      WGS-84 UTM to latitude and longitude\n"
     "  map PATH --out FILE.png [--width W] [--height H] [--utm] [--grid] [--no-scales] [--set NAME=VALUE]...\n"
     "      draws the site map of a .tvx project, fitted as when first shown (default 1200 x 900)\n"
+    "  convert PROJECT.tvx --out NEW.tvx --start LAT,LON --end LAT,LON [--yes] [--set NAME=VALUE]...\n"
+    "      turns a baseline project into a GPS project from the positions of its first baseline's\n"
+    "      start and end points, in decimal degrees (-3.5) or as D:M:S with each part signed\n"
+    "      (-3:-30:0); a baseline whose length disagrees by more than 1 m converts only with --yes\n"
     "--set overrides one of your settings for this run only (for example --set ProfSize=1).\n";
 
 }  // namespace
@@ -44,7 +48,8 @@ int main(int argc, char** argv) {
   using namespace tarvix::cli;
   const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
       {"info", RunInfo},     {"traces", RunTraces}, {"utm", RunUtm},
-      {"latlon", RunLatLon}, {"render", RunRender}, {"map", RunMap}};
+      {"latlon", RunLatLon}, {"render", RunRender}, {"map", RunMap},
+      {"convert", RunConvert}};
   if (argc < 2) return UsageError("");
   const auto command = commands.find(argv[1]);
   if (command == commands.end()) return UsageError(std::string("unknown command ") + argv[1]);
