@@ -76,21 +76,21 @@ bool CTarvixDoc::ConvertBaselineProjectToGps(const std::string& newProjectPath,
       Show(kLengthQuestion, "Warning", MessageIcon::Warning, MessageButtons::YesNo) != MessageAnswer::Yes)
     return false;
 
-  ConvertedProject converted(project, WithoutExtension(newProjectPath), App().is32BitData ? ".rd7" : ".rd3");
-  if (const auto replaced = converted.ReplacedSourceFile())
-    return Refuse("The new project would replace a file of the project being converted:\n" + *replaced +
-                  "\nChoose another name for the new project.");
   std::optional<std::string> failure;
   {
+    ConvertedProject converted(project, WithoutExtension(newProjectPath), App().is32BitData ? ".rd7" : ".rd3");
+    if (const auto replaced = converted.ReplacedSourceFile())
+      return Refuse("The new project would replace a file of the project being converted:\n" + *replaced +
+                    "\nChoose another name for the new project.");
     WaitCursor wait(App().ui);
     failure = converted.Write(baseline);
-  }
+    if (!failure) converted.KeepInto(project);
+  }  // what was written and not kept is gone before the user hears of it
   if (failure) {
     Show(*failure + "\nThe project was not converted.", "Error", MessageIcon::Error);
     return false;
   }
 
-  converted.KeepInto(project);
   state.currentSet = 0;
   state.firstProfile = 0;
   state.selectedProfile = 0;

@@ -37,11 +37,10 @@ std::optional<std::string> ConvertedProject::ReplacedSourceFile() const {
   std::vector<std::string> written{newBase_ + ".tvx"};
   for (const auto& r : renamed_) {
     own.insert(SamePlaceKey(r.profile->GetDataPath()));
-    written.push_back(r.newBase + ".rad");
-    written.push_back(r.newBase + dataExt_);
-    for (const std::string ext : {".rad", ".mrk", ".cor", ".add", ".em"}) {
+    // Header and data first, so that a clash names a file the user knows.
+    for (const std::string ext : {".rad", dataExt_.c_str(), ".mrk", ".cor", ".add", ".em"}) {
       own.insert(SamePlaceKey(r.oldBase + ext));
-      if (ext != ".rad") written.push_back(r.newBase + ext);
+      written.push_back(r.newBase + ext);
     }
   }
   for (const auto& path : written)
