@@ -78,7 +78,8 @@ bool CTarvixDoc::ConvertBaselineProjectToGps(const std::string& newProjectPath,
 
   std::optional<std::string> failure;
   {
-    ConvertedProject converted(project, WithoutExtension(newProjectPath), App().is32BitData ? ".rd7" : ".rd3");
+    ConvertedProject converted(project, WithoutExtension(newProjectPath),
+                               App().is32BitData ? ".rd7" : ".rd3");
     if (const auto replaced = converted.ReplacedSourceFile())
       return Refuse("The new project would replace a file of the project being converted:\n" + *replaced +
                     "\nChoose another name for the new project.");
