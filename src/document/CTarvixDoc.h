@@ -12,6 +12,7 @@
 
 namespace tarvix {
 
+class CConvertDlg;
 class DocumentHost;
 class DocumentView;
 class MapFrame;
@@ -64,6 +65,13 @@ class CTarvixDoc : public MarkerListDocument {
   void OnMigration();
   void OnArrangeIcons();
   bool CurrentSetHasProfiles() const;
+  // "Convert project BL to GPS": asks for the new project's file and the first baseline's end
+  // points, then converts.
+  void ConvertBaselineProjectToGps();
+  // Turns the baseline project into a GPS project written as `newProjectPath` and holds it from
+  // then on. False, with the project as it was and no new file left, when the conversion is
+  // refused, the user stops it at the length question, or a file cannot be written.
+  bool ConvertBaselineProjectToGps(const std::string& newProjectPath, const CConvertDlg& endPoints);
 
   // Operations for the views, the map and the marker list.
   bool ShowMapAtOpen();

@@ -28,17 +28,11 @@ DocumentCommandTable::DocumentCommandTable(CTarvixDoc& doc) {
   // The point list is of GPS positions: a baseline project has none to give.
   Add(kExportTrelwin, [d] { return Enabled(d->project.IsGPSProject()); }, [d] { d->ExportMarkers(Kind::Trelwin); });
   Add(kExportGis, [] { return Enabled(); }, [d] { d->ExportMarkers(Kind::Gis); });
-  AddPluggable(kConvertToGps, [d] { return d->project.version == 1; });
+  Add(kConvertToGps, [d] { return Enabled(d->project.version == 1); }, [d] { d->ConvertBaselineProjectToGps(); });
 }
 
 void DocumentCommandTable::Add(int id, std::function<CommandState()> state, std::function<void()> run) {
   entries_[id] = {std::move(state), std::move(run)};
-}
-
-void DocumentCommandTable::AddPluggable(int id, std::function<bool()> allowed) {
-  Add(
-      id, [this, id, allowed] { return Enabled(handlers_.count(id) != 0 && allowed()); },
-      [this, id] { handlers_.at(id)(); });
 }
 
 std::optional<CommandState> DocumentCommandTable::State(int id) const {
@@ -52,10 +46,6 @@ bool DocumentCommandTable::Run(int id) {
   if (entry == entries_.end() || !entry->second.run || !entry->second.state().enabled) return false;
   entry->second.run();
   return true;
-}
-
-void DocumentCommandTable::SetHandler(int id, std::function<void()> handler) {
-  handlers_[id] = std::move(handler);
 }
 
 }  // namespace tarvix

@@ -20,9 +20,6 @@ class DocumentCommandTable {
   std::optional<CommandState> State(int id) const;
   // Runs an enabled command of the document; false when it is not one or is disabled.
   bool Run(int id);
-  // Commands carried out by other parts of the program (the conversion) are enabled once their
-  // handler is given.
-  void SetHandler(int id, std::function<void()> handler);
 
  private:
   struct Entry {
@@ -30,10 +27,8 @@ class DocumentCommandTable {
     std::function<void()> run;
   };
   void Add(int id, std::function<CommandState()> state, std::function<void()> run);
-  void AddPluggable(int id, std::function<bool()> allowed);
 
   std::map<int, Entry> entries_;
-  std::map<int, std::function<void()>> handlers_;
 };
 
 }  // namespace tarvix

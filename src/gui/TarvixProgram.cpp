@@ -6,7 +6,9 @@
 
 #include "app/CMyPropertySheet.h"
 #include "app/CTarvixApp.h"
+#include "document/CConvertDlg.h"
 #include "document/CFileWarnDlg.h"
+#include "gui/CConvertDlgDialog.h"
 #include "gui/CFileWarnDlgDialog.h"
 #include "gui/CMainFrame.h"
 #include "gui/CMyPropertySheetDialog.h"
@@ -57,6 +59,9 @@ void TarvixProgram::RegisterDialogs() {
   RegisterExportDialogs(ui_);
   ui_.RegisterDialog(CFileWarnDlgDialog::kDialogName, [](DialogModel& model, QWidget* parent) {
     return std::make_unique<CFileWarnDlgDialog>(dynamic_cast<CFileWarnDlg&>(model), parent);
+  });
+  ui_.RegisterDialog(CConvertDlg::kName, [](DialogModel& model, QWidget* parent) {
+    return std::make_unique<CConvertDlgDialog>(dynamic_cast<CConvertDlg&>(model), parent);
   });
 }
 

@@ -7,10 +7,10 @@
 
 namespace tarvix {
 
-bool CopyFileInto(const std::string& sourcePath, const std::string& directory) {
+bool CopyFileTo(const std::string& sourcePath, const std::string& targetPath) {
   std::FILE* in = std::fopen(sourcePath.c_str(), "rb");
   if (!in) return false;
-  SafeFileWriter out(directory + FileNameOfPath(sourcePath));
+  SafeFileWriter out(targetPath);
   bool ok = out.IsOpen();
   char buffer[1 << 16];
   while (ok) {
@@ -21,6 +21,10 @@ bool CopyFileInto(const std::string& sourcePath, const std::string& directory) {
   ok = ok && !std::ferror(in);
   std::fclose(in);
   return ok && out.Commit();
+}
+
+bool CopyFileInto(const std::string& sourcePath, const std::string& directory) {
+  return CopyFileTo(sourcePath, directory + FileNameOfPath(sourcePath));
 }
 
 std::string DirectoryOfPath(const std::string& path) {

@@ -3,8 +3,10 @@
 
 namespace tarvix {
 
-// Copies a file into `directory` (ending in a separator) under its own name, replacing a file
-// there. The copy goes through a temporary file, so a failed copy leaves the old one in place.
+// Copies a file to `targetPath`, replacing a file there. The copy goes through a temporary file,
+// so a failed copy leaves the old one in place.
+bool CopyFileTo(const std::string& sourcePath, const std::string& targetPath);
+// The same into `directory` (ending in a separator) under the file's own name.
 bool CopyFileInto(const std::string& sourcePath, const std::string& directory);
 
 // The folder part of a path, ending in its separator ("" when there is none).

@@ -90,18 +90,13 @@ TEST(CTarvixDocCommandsTest, CommandStatesFollowTheProjectAndTheDisplayState) {
   for (int id : {kSave, kSaveAs, kAddProject, kSiteMap, kProjectManager, kToggleFilters, kMigration, kArrangeIcons})
     EXPECT_TRUE(enabled(id)) << id;
 
-  // The exports are always there but for the GPS point list; the conversion, carried out
-  // elsewhere, waits for its handler and is only for baseline projects.
-  for (int id : {kExportDxf, kExportAscii, kExportGis}) EXPECT_TRUE(enabled(id)) << id;
+  // The exports are always there but for the GPS point list; the conversion is for baseline
+  // projects only.
+  for (int id : {kExportDxf, kExportAscii, kExportGis, kConvertToGps}) EXPECT_TRUE(enabled(id)) << id;
   EXPECT_FALSE(enabled(kExportTrelwin));
-  EXPECT_FALSE(enabled(kConvertToGps));
-  int conversions = 0;
-  commands.SetHandler(kConvertToGps, [&] { ++conversions; });
-  EXPECT_TRUE(commands.Run(kConvertToGps));
   f.doc->project.version = 2;
   EXPECT_FALSE(enabled(kConvertToGps));
   EXPECT_FALSE(commands.Run(kConvertToGps));
-  EXPECT_EQ(conversions, 1);
   EXPECT_TRUE(enabled(kExportTrelwin));
 
   struct FilterCase {

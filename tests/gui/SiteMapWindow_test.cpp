@@ -1,16 +1,51 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "DemoProgramTest.h"
+#include "ModalScript.h"
+#include "document/CConvertDlg.h"
+#include "document/Commands.h"
+#include "geodesy/Geodesy.h"
+#include "gui/CConvertDlgDialog.h"
+#include "model/KGPSProfile.h"
 #include "model/KRadarProfile.h"
 
 namespace tarvix {
 namespace {
 
-// The program with one of the demo projects open.
-using SiteMapWindowTest = testing::DemoProgramTest;
+using testing::As;
+using testing::ModalScript;
+
+// Types the three parts of an angle into the conversion dialog's row `name`.
+void Type(QDialog* dialog, const char* name, const CConvertDlg::Angle& angle) {
+  const QString row = QString::fromLatin1(name);
+  dialog->findChild<QLineEdit*>(row + QStringLiteral("Degrees"))->setText(QString::number(angle.degrees));
+  dialog->findChild<QLineEdit*>(row + QStringLiteral("Minutes"))->setText(QString::number(angle.minutes));
+  dialog->findChild<QLineEdit*>(row + QStringLiteral("Seconds"))
+      ->setText(QString::number(angle.seconds, 'f', 6));
+}
+
+// The program with one of the demo projects open, and the site map's UTM button.
+class SiteMapWindowTest : public testing::DemoProgramTest {
+ protected:
+  // The tool bar's UTM button, as the surveyor presses it; the map paints at once.
+  void PressUtm(CMapViewWidget* map) {
+    QAction* utm = nullptr;
+    for (QAction* action : map->parentWidget()->findChild<QToolBar*>(QStringLiteral("mapToolBar"))->actions())
+      if (action->toolTip() == QStringLiteral("UTM coord/Lat:Long")) utm = action;
+    ASSERT_NE(utm, nullptr);
+    utm->trigger();
+    map->grab();
+  }
+};
 
 TEST_F(SiteMapWindowTest, ClickingAProfileOnTheMapMakesItTheFirstShownProfile) {
   CTarvixDoc& doc = Open(demo::kDemoBaselineProject);
@@ -36,17 +71,89 @@ TEST_F(SiteMapWindowTest, GpsTracksAreScaledInDegreesAndSwitchToUtm) {
   EXPECT_EQ(map->View().axes.mode, AxisMode::Geographic);
   EXPECT_NE(map->View().axes.yLabels.front().find("55\u00B0"), std::string::npos) << map->View().axes.yLabels.front();
 
-  // The tool bar's UTM button, as the surveyor presses it.
-  QAction* utm = nullptr;
-  for (QAction* action : map->parentWidget()->findChild<QToolBar*>(QStringLiteral("mapToolBar"))->actions())
-    if (action->toolTip() == QStringLiteral("UTM coord/Lat:Long")) utm = action;
-  ASSERT_NE(utm, nullptr);
-  utm->trigger();
-  map->grab();  // paints now, shown or not
+  PressUtm(map);
   EXPECT_TRUE(map->View().utmDisplay);
   EXPECT_EQ(map->View().axes.mode, AxisMode::Utm);
   EXPECT_EQ(map->View().axes.xTitle, "UTM Zone: 33U   Easting");
   EXPECT_EQ(map->View().axes.yTitle, "Northing");
+}
+
+// The surveyor names the new project, types the baseline's end points (first with a minute too
+// many, which the dialog refuses), and the site map then shows the survey in degrees and in UTM.
+TEST_F(SiteMapWindowTest, AConvertedBaselineSurveyShowsInDegreesAndInUtm) {
+  Open(demo::kDemoBaselineProject);
+  // The demo's first baseline runs 30 m east from the demo point.
+  double northing = demo::kDemoGpsLatitude;
+  double easting = demo::kDemoGpsLongitude;
+  const std::string zone = ToUtmRegularWgs84(northing, easting);
+  easting += 30;
+  FromUtmWgs84(northing, easting, zone);
+  using Angle = CConvertDlg::Angle;
+  const std::string newProject = folder_ + "georeferenced.tvx";
+
+  QString proposed;
+  QString refusal;
+  QString startDecimal;
+  ModalScript script({
+      [&](QWidget* modal) {
+        auto* dialog = As<QFileDialog>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        proposed = name->text();
+        name->setText(QString::fromStdString(newProject));
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept()
+      },
+      [&](QWidget* modal) {
+        auto* dialog = As<CConvertDlgDialog>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Convert baseline project to GPS project"));
+        Type(dialog, "startLatitude", {55, 60, 12.6});
+        Type(dialog, "startLongitude", {13, 11, 27.6});
+        Type(dialog, "endLatitude", Angle::FromDecimal(northing));
+        Type(dialog, "endLongitude", Angle::FromDecimal(easting));
+        // OK once the script is ready for the refusal's message box.
+        QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
+      },
+      [&](QWidget* modal) {
+        auto* box = As<QMessageBox>(modal);
+        ASSERT_NE(box, nullptr);
+        refusal = box->text();
+        box->button(QMessageBox::Ok)->click();
+      },
+      [&](QWidget* modal) {
+        auto* dialog = As<CConvertDlgDialog>(modal);  // still open, with what was typed
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("startLatitudeMinutes"))->text(),
+                  QStringLiteral("60"));
+        Type(dialog, "startLatitude", {55, 42, 12.6});
+        startDecimal = dialog->findChild<QLabel*>(QStringLiteral("startLatitudeDecimal"))->text();
+        dialog->accept();
+      },
+  });
+  EXPECT_TRUE(program_->MainFrame().RunCommand(command::kConvertToGps));
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(proposed, QStringLiteral("Project1"));
+  EXPECT_EQ(refusal, QStringLiteral("Minutes and seconds can't have value more than 60!"));
+  EXPECT_EQ(startDecimal, QStringLiteral("= 55.70350000\u00B0"));
+
+  CTarvixDoc* doc = program_->Application().Document();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->GetPathName(), newProject);
+  ASSERT_EQ(doc->project.version, 2);
+  ASSERT_EQ(doc->project.sets.at(0)->profiles.size(), 5u);
+  EXPECT_EQ(dynamic_cast<const KGPSProfile&>(*doc->project.sets[0]->profiles[4]).coords.size(), 2u);
+  EXPECT_NE(program_->MainFrame().windowTitle().indexOf(QStringLiteral("georeferenced")), -1)
+      << program_->MainFrame().windowTitle().toStdString();
+
+  CMapViewWidget* map = Map();
+  ASSERT_NE(map, nullptr);
+  map->grab();  // paints now, shown or not
+  EXPECT_EQ(map->View().axes.mode, AxisMode::Geographic);
+  EXPECT_NE(map->View().axes.yLabels.front().find("55\u00B0"), std::string::npos)
+      << map->View().axes.yLabels.front();
+  PressUtm(map);
+  EXPECT_EQ(map->View().axes.mode, AxisMode::Utm);
+  EXPECT_EQ(map->View().axes.xTitle, "UTM Zone: 33U   Easting");
 }
 
 }  // namespace

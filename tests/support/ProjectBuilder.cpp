@@ -4,11 +4,15 @@
 
 namespace tarvix::testing {
 
-std::string ProjectBuilder::BaselineProject(const std::string& name, const std::vector<Baseline>& baselines) const {
+std::string ProjectBuilder::BaselineProject(const std::string& name, const std::vector<Baseline>& baselines,
+                                            const std::vector<Ends>& ends) const {
   std::string text = "VERSION:1\r\nNUMBER_OF_BASELINES:" + std::to_string(baselines.size()) + "\r\n";
-  int number = 0;
+  std::size_t number = 0;
   for (const auto& baseline : baselines) {
-    text += "BASELINE:" + std::to_string(++number) + "\r\nSTART_X:0\r\nSTART_Y 0\r\nSTOP_X:10\r\nSTOP_Y:0\r\n";
+    const Ends e = number < ends.size() ? ends[number] : Ends{};
+    text += "BASELINE:" + std::to_string(++number) + "\r\nSTART_X:" + std::to_string(e.startX) +
+            "\r\nSTART_Y " + std::to_string(e.startY) + "\r\nSTOP_X:" + std::to_string(e.stopX) +
+            "\r\nSTOP_Y:" + std::to_string(e.stopY) + "\r\n";
     text += "NUMBER_OF_PROFILES:" + std::to_string(baseline.size()) + "\r\n";
     for (const auto& p : baseline)
       text += p.name + "\r\nX_LENGTH:" + std::to_string(p.xLength) + "\r\nX_ANGLE:" + std::to_string(p.xAngle) +

@@ -24,6 +24,13 @@ bool OpenDocument(CTarvixDoc& document, const std::string& path, const SilentUse
   return false;
 }
 
+MessageAnswer CliUserInterface::ShowMessage(const Message& message) {
+  const MessageAnswer cautious = SilentUserInterface::ShowMessage(message);
+  const bool question =
+      message.buttons == MessageButtons::YesNo || message.buttons == MessageButtons::YesNoCancel;
+  return answerYes && question ? MessageAnswer::Yes : cautious;
+}
+
 bool IsProjectPath(const std::string& path) {
   return path.size() > 4 && path.compare(path.size() - 4, 4, ".tvx") == 0;
 }

@@ -14,6 +14,14 @@ class CTarvixDoc;
 
 namespace tarvix::cli {
 
+// Keeps every message; questions get the answer that changes nothing, or Yes once a run's
+// command line said so.
+class CliUserInterface : public SilentUserInterface {
+ public:
+  MessageAnswer ShowMessage(const Message& message) override;
+  bool answerYes = false;
+};
+
 // One run of the tool: the user's settings with the run's overrides, a user interface that
 // keeps every message, and the application context over both.
 class CliSession {
@@ -25,11 +33,13 @@ class CliSession {
 
   AppContext& app() { return context_; }
   const SilentUserInterface& ui() const { return ui_; }
+  // Yes/no questions are answered Yes from now on (a command's --yes).
+  void AnswerYes() { ui_.answerYes = true; }
 
  private:
   std::unique_ptr<SettingsStore> userSettings_;
   OverlaySettingsStore store_;
-  SilentUserInterface ui_;
+  CliUserInterface ui_;
   AppContext context_;
   ScopedAppContext scope_;
 };

@@ -90,4 +90,10 @@ bool CommandLine::IntOptionInRange(const std::string& name, int low, int high, i
   return true;
 }
 
+bool ParseDouble(const std::string& text, double& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && ptr == end && !text.empty();
+}
+
 }  // namespace tarvix::cli

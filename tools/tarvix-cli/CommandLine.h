@@ -30,4 +30,7 @@ struct CommandLine {
   bool IntOptionInRange(const std::string& name, int low, int high, int& value, std::string& error) const;
 };
 
+// A whole text read as one decimal number; false when it is not one.
+bool ParseDouble(const std::string& text, double& value);
+
 }  // namespace tarvix::cli

@@ -1,5 +1,3 @@
-#include <charconv>
-
 #include "CommandLine.h"
 #include "Commands.h"
 #include "ModelJson.h"
@@ -7,24 +5,14 @@
 
 namespace tarvix::cli {
 
-namespace {
-
-bool ParseNumber(const std::string& text, double& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && ptr == end && !text.empty();
-}
-
-}  // namespace
-
 int RunUtm(const std::vector<std::string>& words) {
   std::string error;
   auto line = CommandLine::Parse(words, {}, {"regular"}, error);
   if (!line) return UsageError(error);
   double latitude = 0;
   double longitude = 0;
-  if (line->positional.size() != 2 || !ParseNumber(line->positional[0], latitude) ||
-      !ParseNumber(line->positional[1], longitude))
+  if (line->positional.size() != 2 || !ParseDouble(line->positional[0], latitude) ||
+      !ParseDouble(line->positional[1], longitude))
     return UsageError("utm takes LAT LON in decimal degrees");
   if (latitude < -90 || latitude > 90 || longitude < -180 || longitude > 180)
     return UsageError("LAT must lie in -90..90 and LON in -180..180");
@@ -40,8 +28,8 @@ int RunLatLon(const std::vector<std::string>& words) {
   if (!line) return UsageError(error);
   double northing = 0;
   double easting = 0;
-  if (line->positional.size() != 3 || !ParseNumber(line->positional[1], northing) ||
-      !ParseNumber(line->positional[2], easting))
+  if (line->positional.size() != 3 || !ParseDouble(line->positional[1], northing) ||
+      !ParseDouble(line->positional[2], easting))
     return UsageError("latlon takes ZONE NORTHING EASTING");
   FromUtmWgs84(northing, easting, line->positional[0]);
   PrintJson({{"latitude", northing}, {"longitude", easting}});

@@ -35,6 +35,10 @@ const char* kUsageText =
     "      (default all) with circles of R tenths of a metre (1 to 1000, default 1), or GIS layers\n"
     "      (shp and geojson: a folder named FILE without its extension); --utm puts a GPS project's\n"
     "      table and layers on the UTM grid; prints the path written\n"
+    "  convert PROJECT.tvx --out NEW.tvx --start LAT,LON --end LAT,LON [--yes] [--set NAME=VALUE]...\n"
+    "      turns a baseline project into a GPS project from the positions of its first baseline's\n"
+    "      start and end points, in decimal degrees (-3.5) or as D:M:S with each part signed\n"
+    "      (-3:-30:0); a baseline whose length disagrees by more than 1 m converts only with --yes\n"
     "--set overrides one of your settings for this run only (for example --set ProfSize=1).\n";
 
 }  // namespace
@@ -52,7 +56,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
       {"info", RunInfo},     {"traces", RunTraces}, {"utm", RunUtm},
       {"latlon", RunLatLon}, {"render", RunRender}, {"map", RunMap},
-      {"export", RunExport}};
+      {"export", RunExport}, {"convert", RunConvert}};
   if (argc < 2) return UsageError("");
   const auto command = commands.find(argv[1]);
   if (command == commands.end()) return UsageError(std::string("unknown command ") + argv[1]);
