@@ -75,7 +75,6 @@ class CMainFrame : public QMainWindow, public AppWindows, public RemoteControlTa
   void CreateBars();
   void CreateAccelerators();
   void RebuildMenus();
-  void AddMenuItems(QMenu& menu, const std::vector<MainMenuItem>& items);
   QAction* CommandAction(const QString& text, int id, bool checkable);
   void OnSubWindowActivated(QMdiSubWindow* window);
   void ApplyState(QAction* action, int id) const;

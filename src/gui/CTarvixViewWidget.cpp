@@ -1,117 +1,20 @@
 #include "gui/CTarvixViewWidget.h"
 
-#include <QIcon>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QPainter>
-#include <QScrollBar>
-#include <QSignalBlocker>
-#include <QWheelEvent>
 
 #include "document/CTarvixDoc.h"
-#include "profileview/ProfileScrolling.h"
+#include "gui/QtInput.h"
 #include "qtplatform/QtCanvas.h"
 
 namespace tarvix {
 
-namespace {
-
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
-Point ToPoint(const QPointF& p) { return {static_cast<int>(p.x()), static_cast<int>(p.y())}; }
-
-KeyModifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
-  return {modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::ShiftModifier)};
-}
-
-ViewKey KeyOf(int key) {
-  switch (key) {
-    case Qt::Key_Left:
-      return ViewKey::Left;
-    case Qt::Key_Right:
-      return ViewKey::Right;
-    case Qt::Key_Up:
-      return ViewKey::Up;
-    case Qt::Key_Down:
-      return ViewKey::Down;
-    case Qt::Key_Delete:
-      return ViewKey::Delete;
-    default:
-      return ViewKey::Other;
-  }
-}
-
-ScrollAction ToScrollAction(int action) {
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-      return ScrollAction::LineBack;
-    case QAbstractSlider::SliderSingleStepAdd:
-      return ScrollAction::LineForward;
-    case QAbstractSlider::SliderPageStepSub:
-      return ScrollAction::PageBack;
-    case QAbstractSlider::SliderPageStepAdd:
-      return ScrollAction::PageForward;
-    case QAbstractSlider::SliderToMinimum:
-      return ScrollAction::ToStart;
-    case QAbstractSlider::SliderToMaximum:
-      return ScrollAction::ToEnd;
-    case QAbstractSlider::SliderMove:
-      return ScrollAction::Track;
-    default:
-      return ScrollAction::EndScroll;
-  }
-}
-
-QCursor CursorOf(ViewCursor cursor) {
-  switch (cursor) {
-    case ViewCursor::Move:
-      return Qt::SizeAllCursor;
-    case ViewCursor::SizeNorthSouth:
-      return Qt::SizeVerCursor;
-    case ViewCursor::Insert:
-      return QCursor(QIcon(QStringLiteral(":/cursors/insert.svg")).pixmap(32, 32), 16, 16);
-    case ViewCursor::Arrow:
-      break;
-  }
-  return Qt::ArrowCursor;
-}
-
-void AddItems(QMenu& menu, const PopupMenu& items) {
-  for (const auto& item : items) {
-    if (item.IsSeparator()) {
-      menu.addSeparator();
-    } else if (!item.submenu.empty()) {
-      QMenu* sub = menu.addMenu(QString::fromStdString(item.text));
-      sub->setEnabled(item.enabled);
-      AddItems(*sub, item.submenu);
-    } else {
-      QAction* action = menu.addAction(QString::fromStdString(item.text));
-      action->setData(item.id);
-      action->setEnabled(item.enabled);
-      action->setCheckable(item.checked);
-      action->setChecked(item.checked);
-    }
-  }
-}
-
-}  // namespace
-
 CTarvixViewWidget::CTarvixViewWidget(CTarvixDoc& document, MarkerListModel& markerList,
                                      RemoteControlTarget* remote, QWidget* parent)
-    : QWidget(parent),
+    : InputWidget(parent),
       doc_(document),
       view_(document, markerList),
-      interaction_(document, view_, markerList),
-      horizontal_(new QScrollBar(Qt::Horizontal, this)),
-      vertical_(new QScrollBar(Qt::Vertical, this)) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setFocusPolicy(Qt::StrongFocus);
-  setMouseTracking(true);
+      interaction_(document, view_, markerList) {
   setMinimumSize(200, 150);
-  for (QScrollBar* bar : {horizontal_, vertical_}) {
-    bar->setTracking(true);
-    connect(bar, &QAbstractSlider::actionTriggered, this,
-            [this, bar](int action) { OnBarAction(bar, action); });
-  }
   interaction_.SetRemoteControl(remote);
   view_.SetWindow(this);
   doc_.AttachView(view_);
@@ -125,25 +28,11 @@ CTarvixViewWidget::~CTarvixViewWidget() {
 void CTarvixViewWidget::ApplyScrollBars(const ScrollBarState& horizontal, const ScrollBarState& vertical) {
   // New bars follow a new layout or position: the radargram is painted again.
   stale_ = true;
-  const std::pair<QScrollBar*, const ScrollBarState*> bars[] = {{horizontal_, &horizontal},
-                                                                {vertical_, &vertical}};
-  for (const auto& [bar, state] : bars) {
-    const QSignalBlocker blocker(bar);
-    bar->setGeometry(ToQRect(state->place));
-    // A window bar reaches max − page + 1 with its thumb's start; Qt's maximum is that position.
-    bar->setRange(state->min, std::max(state->min, state->max - std::max(state->page - 1, 0)));
-    bar->setPageStep(std::max(state->page, 1));
-    bar->setSingleStep(10);
-    bar->setValue(state->position);
-    bar->setEnabled(state->enabled);
-  }
+  ShowScrollBars(horizontal, vertical, IdleScrollBar::Disabled);
 }
 
 void CTarvixViewWidget::ShowScrollPosition() {
-  const QSignalBlocker blockHorizontal(horizontal_);
-  const QSignalBlocker blockVertical(vertical_);
-  horizontal_->setValue(doc_.state.firstColumn);
-  vertical_->setValue(doc_.state.firstSample);
+  ShowScrollPositions(doc_.state.firstColumn, doc_.state.firstSample);
 }
 
 void CTarvixViewWidget::Apply(const ViewResponse& response) {
@@ -158,24 +47,37 @@ void CTarvixViewWidget::Apply(const ViewResponse& response) {
   if (response.overlay) update();
 }
 
-void CTarvixViewWidget::OnBarAction(QScrollBar* bar, int action) {
-  const ScrollAction scroll = ToScrollAction(action);
-  const int track = bar->sliderPosition();
-  // The bar shows the position the view takes, not its own step.
-  bar->setSliderPosition(bar->value());
-  Apply(bar == horizontal_ ? interaction_.OnHScroll(scroll, track) : interaction_.OnVScroll(scroll, track));
-  ShowScrollPosition();
+void CTarvixViewWidget::Input(const InputEvent& event) {
+  switch (event.gesture) {
+    case Gesture::Press:
+      Apply(interaction_.OnLButtonDown(event.at, event.modifiers));
+      break;
+    case Gesture::Move:
+      Apply(interaction_.OnMouseMove(event.at));
+      break;
+    case Gesture::Release:
+      Apply(interaction_.OnLButtonUp(event.at));
+      break;
+    case Gesture::DoubleClick:
+      interaction_.OnLButtonDblClk();
+      break;
+    case Gesture::ContextMenu:
+      if (const auto chosen = ChooseFromMenu(interaction_.OnContextMenu(event.at, event.modifiers), event.at))
+        Apply(interaction_.OnMenuCommand(*chosen));
+      break;
+    case Gesture::Wheel:
+      Apply(interaction_.OnMouseWheel(event.wheelDelta));
+      break;
+    case Gesture::KeyPress:
+      Apply(interaction_.OnKeyDown(event.key, event.modifiers));
+      break;
+  }
 }
 
-void CTarvixViewWidget::ShowMenu(const PopupMenu& items, const QPoint& at) {
-  if (items.empty()) return;
-  QMenu menu(this);
-  AddItems(menu, items);
-  // The choice as triggered, however the menu was closed.
-  const QAction* chosen = nullptr;
-  connect(&menu, &QMenu::triggered, this, [&chosen](QAction* action) { chosen = action; });
-  menu.exec(mapToGlobal(at));
-  if (chosen) Apply(interaction_.OnMenuCommand(chosen->data().toInt()));
+void CTarvixViewWidget::Scroll(Qt::Orientation orientation, ScrollAction action, int position) {
+  Apply(orientation == Qt::Horizontal ? interaction_.OnHScroll(action, position)
+                                      : interaction_.OnVScroll(action, position));
+  ShowScrollPosition();
 }
 
 void CTarvixViewWidget::paintEvent(QPaintEvent*) {
@@ -200,39 +102,5 @@ void CTarvixViewWidget::paintEvent(QPaintEvent*) {
 }
 
 void CTarvixViewWidget::resizeEvent(QResizeEvent*) { view_.OnSize(width(), height()); }
-
-void CTarvixViewWidget::mousePressEvent(QMouseEvent* event) {
-  const Point at = ToPoint(event->position());
-  const KeyModifiers modifiers = ModifiersOf(event->modifiers());
-  if (event->button() == Qt::LeftButton) Apply(interaction_.OnLButtonDown(at, modifiers));
-  if (event->button() == Qt::RightButton)
-    ShowMenu(interaction_.OnContextMenu(at, modifiers), event->position().toPoint());
-}
-
-void CTarvixViewWidget::mouseMoveEvent(QMouseEvent* event) {
-  Apply(interaction_.OnMouseMove(ToPoint(event->position())));
-}
-
-void CTarvixViewWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) Apply(interaction_.OnLButtonUp(ToPoint(event->position())));
-}
-
-void CTarvixViewWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) interaction_.OnLButtonDblClk();
-}
-
-void CTarvixViewWidget::wheelEvent(QWheelEvent* event) {
-  Apply(interaction_.OnMouseWheel(event->angleDelta().y()));
-  event->accept();
-}
-
-void CTarvixViewWidget::keyPressEvent(QKeyEvent* event) {
-  const ViewKey key = KeyOf(event->key());
-  if (key == ViewKey::Other) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  Apply(interaction_.OnKeyDown(key, ModifiersOf(event->modifiers())));
-}
 
 }  // namespace tarvix

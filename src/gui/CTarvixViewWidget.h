@@ -1,13 +1,10 @@
 #pragma once
 #include <QImage>
-#include <QWidget>
 
+#include "gui/InputWidget.h"
 #include "profileview/CTarvixView.h"
-#include "profileview/PopupMenu.h"
 #include "profileview/ProfileViewInteraction.h"
 #include "profileview/ProfileViewWindow.h"
-
-class QScrollBar;
 
 namespace tarvix {
 
@@ -15,9 +12,9 @@ class CTarvixDoc;
 class MarkerListModel;
 class RemoteControlTarget;
 
-// The window of the profile view: it hands sizes, paints, the mouse, keys and scrolling to the
-// view's core and shows the off-screen image the core paints, with the interaction's lines over it.
-class CTarvixViewWidget : public QWidget, public ProfileViewWindow {
+// The window of the profile view: it hands sizes, paints and input to the view's core and shows
+// the off-screen image the core paints, with the interaction's lines over it.
+class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
   Q_OBJECT
  public:
   CTarvixViewWidget(CTarvixDoc& document, MarkerListModel& markerList, RemoteControlTarget* remote,
@@ -44,25 +41,17 @@ class CTarvixViewWidget : public QWidget, public ProfileViewWindow {
   void ApplyScrollBars(const ScrollBarState& horizontal, const ScrollBarState& vertical) override;
 
  protected:
+  void Input(const InputEvent& event) override;
+  void Scroll(Qt::Orientation orientation, ScrollAction action, int position) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void OnBarAction(QScrollBar* bar, int action);
-  void ShowMenu(const PopupMenu& menu, const QPoint& at);
   void ShowScrollPosition();
 
   CTarvixDoc& doc_;
   CTarvixView view_;
   ProfileViewInteraction interaction_;
-  QScrollBar* horizontal_;
-  QScrollBar* vertical_;
   // The view's paint, kept so that the interaction's lines are drawn over it without painting it again.
   QImage radargram_;
   bool stale_ = true;

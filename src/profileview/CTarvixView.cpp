@@ -21,13 +21,10 @@ constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kSeparator = Rgb(255, 192, 192);
 constexpr Colour kCrossing = Rgb(255, 0, 0);
 const Font kNameFont{"Arial", 12, 700, 2700};
-constexpr int kVisibleMarkerType = 13;  // numbered V1, V2, ... instead of its comment
+constexpr int kVisibleMarkerType = 13;   // numbered V1, V2, ... instead of its comment
 constexpr int kNumberedMarkerType = 20;  // numbered G1, G2, ...
 // From this many traces on, the axis labels every tenth tick rather than every fifth.
 constexpr int kLongProfileTraces = 100000;
-
-// A window scroll bar can scroll when its last position lies beyond its first.
-bool CanScroll(const ScrollBarState& bar) { return bar.max - std::max(bar.page - 1, 0) > bar.min; }
 
 // The global index of the first marker of `profile` in `set`: every marker before it counts.
 int FirstGlobalMarker(const KTarvixProject& project, int set, int profile) {
@@ -35,7 +32,8 @@ int FirstGlobalMarker(const KTarvixProject& project, int set, int profile) {
   for (int i = 0; i <= set && i < static_cast<int>(project.sets.size()); ++i) {
     const auto& profiles = project.sets[static_cast<std::size_t>(i)]->profiles;
     const int end = i < set ? static_cast<int>(profiles.size()) : profile;
-    for (int j = 0; j < end; ++j) global += static_cast<int>(profiles[static_cast<std::size_t>(j)]->markers.items.size());
+    for (int j = 0; j < end; ++j)
+      global += static_cast<int>(profiles[static_cast<std::size_t>(j)]->markers.items.size());
   }
   return global;
 }
@@ -74,12 +72,6 @@ void CTarvixView::RepaintNow() {
   if (window_) window_->UpdateNow();
 }
 
-void CTarvixView::PlaceScrollBars() {
-  const int t = kScrollBarThickness;
-  horizontal_.place = {0, client_.cy - t, client_.cx - t, client_.cy};
-  vertical_.place = {client_.cx - t, 0, client_.cx, client_.cy - t};
-}
-
 void CTarvixView::ApplyScrollBars() {
   if (window_) window_->ApplyScrollBars(horizontal_, vertical_);
 }
@@ -90,7 +82,7 @@ void CTarvixView::OnSize(int cx, int cy) {
   const Rect image = ImageRect();
   doc_.state.imageWidth = image.Width();
   if (image.Width() > 0 && image.Height() > 0) image_.Resize(image.Width(), image.Height());
-  PlaceScrollBars();
+  PlaceScrollBars(horizontal_, vertical_, client_);
   ApplyScrollBars();
   SetupScrollBars();
 }
@@ -100,18 +92,19 @@ void CTarvixView::OnInitialUpdate() {
   if (!doc_.state.CurrentSet(doc_.project)) return;
   const Rect image = ImageRect();
   if (image.Width() > 0 && image.Height() > 0) image_.Resize(image.Width(), image.Height());
-  PlaceScrollBars();
+  PlaceScrollBars(horizontal_, vertical_, client_);
   previousScroll = Current();
   SetupScrollBars();
   if (!ReloadTraceWindow())
-    App().ui.ShowMessage({"One or more profiles can contain different amount of samples! It can cause that they "
-                          "will be showed wrong!",
-                          "ERROR", MessageIcon::Error, MessageButtons::Ok});
+    App().ui.ShowMessage(
+        {"One or more profiles can contain different amount of samples! It can cause that they "
+         "will be showed wrong!",
+         "ERROR", MessageIcon::Error, MessageButtons::Ok});
 }
 
 Rect CTarvixView::ImageRect() {
-  const Rect client = Rect{0, 0, client_.cx - kHorizontalMargin, client_.cy - kVerticalMargin}.Offset(
-      kOrigin.x, kOrigin.y);
+  const Rect client =
+      Rect{0, 0, client_.cx - kHorizontalMargin, client_.cy - kVerticalMargin}.Offset(kOrigin.x, kOrigin.y);
   const auto bands = Displayed();
   if (bands.empty() || bands.back().samples == 0) return client;
 
@@ -130,8 +123,8 @@ Rect CTarvixView::ImageRect() {
     state.firstSample = std::max(0, state.firstSample + n * (firstSamples - state.firstSample) - h);
     previousScroll = Current();
   }
-  return Rect{0, 0, std::min(w, end - state.firstColumn), std::min(h, n * (firstSamples - state.firstSample))}.Offset(
-      kOrigin.x, kOrigin.y);
+  return Rect{0, 0, std::min(w, end - state.firstColumn), std::min(h, n * (firstSamples - state.firstSample))}
+      .Offset(kOrigin.x, kOrigin.y);
 }
 
 void CTarvixView::SetupScrollBars() {
@@ -153,12 +146,10 @@ void CTarvixView::SetupScrollBars() {
   horizontal_.max = maxColumn;
   horizontal_.page = image.Width();
   horizontal_.position = state.firstColumn;
-  horizontal_.enabled = CanScroll(horizontal_);
   vertical_.min = 0;
   vertical_.max = bands.front().samples;
   vertical_.page = image.Height() / static_cast<int>(bands.size());
   vertical_.position = state.firstSample;
-  vertical_.enabled = CanScroll(vertical_);
   ApplyScrollBars();
 }
 
@@ -176,7 +167,8 @@ bool CTarvixView::ReloadTraceWindow() {
   return traces_.Load(bands, reading);
 }
 
-std::optional<std::size_t> CTarvixView::WindowFor(std::size_t blockOffset, int column, int width, int samples) {
+std::optional<std::size_t> CTarvixView::WindowFor(std::size_t blockOffset, int column, int width,
+                                                  int samples) {
   // A width the window can never hold shows the colour of 0 without reading again at every paint.
   if (width < TraceWindow::kTraces && traces_.Leaves(column, width)) {
     traces_.start = TraceWindow::StartFor(column, width);
@@ -255,8 +247,8 @@ void CTarvixView::UpdateImage(const std::vector<DisplayedProfile>& bands, int w,
   update_ = {x1 - x0, r1 - r0};
 }
 
-void CTarvixView::ComputePixels(const DisplayedProfile& band, std::optional<std::size_t> position, int top, int x0,
-                                int x1, int r0, int r1) {
+void CTarvixView::ComputePixels(const DisplayedProfile& band, std::optional<std::size_t> position, int top,
+                                int x0, int x1, int r0, int r1) {
   if (x0 >= x1 || r0 >= r1) return;
   const int w = image_.Width();
   const Colour zero = colours_.ZeroColour();
@@ -270,7 +262,8 @@ void CTarvixView::ComputePixels(const DisplayedProfile& band, std::optional<std:
     std::fill(image_.Row(top + r) + x0, image_.Row(top + r) + x1, zero);
   }
   if (a == b) return;
-  const std::size_t first = *position + static_cast<std::size_t>(band.samples) * static_cast<std::size_t>(x0) +
+  const std::size_t first = *position +
+                            static_cast<std::size_t>(band.samples) * static_cast<std::size_t>(x0) +
                             static_cast<std::size_t>(firstSample + a);
   std::uint32_t* out = image_.Row(top + a) + x0;
   if (traces_.IsWide())
@@ -279,7 +272,8 @@ void CTarvixView::ComputePixels(const DisplayedProfile& band, std::optional<std:
     colours_.Map16(traces_.Samples16() + first, band.samples, x1 - x0, b - a, out, w);
 }
 
-void CTarvixView::DrawMarkers(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int bandHeight) {
+void CTarvixView::DrawMarkers(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w,
+                              int bandHeight) {
   const auto& state = doc_.state;
   canvas.SetPen({kBlack, 1, PenStyle::Solid});
   canvas.SetTextColour(kBlack);
@@ -343,15 +337,17 @@ void CTarvixView::DrawAxes(Canvas& canvas, const std::vector<DisplayedProfile>& 
   const KHeaderInfo& header = bands.back().profile->header;
   double unitX = header.GetTraceInterval();
   if (header.distanceFlag != 0) unitX = MetresToDisplay(unitX);
-  const double unitY = settings.VertScale == 1 ? MetresToDisplay(settings.Velocity * 0.5) / header.GetFrequency()
-                                               : 1000.0 / header.GetFrequency();
+  const double unitY = settings.VertScale == 1
+                           ? MetresToDisplay(settings.Velocity * 0.5) / header.GetFrequency()
+                           : 1000.0 / header.GetFrequency();
   int longest = 0;
   for (const auto& band : bands) longest = std::max(longest, band.traces);
 
   const int x0 = state.firstColumn - CrossingColumn();
   axes_.Configure({kOrigin.x, kOrigin.y, kOrigin.x + w, kOrigin.y + h - 4},
-                  {x0, state.firstSample, x0 + w, state.firstSample + h - 4}, {unitX, unitY}, settings.ZeroLevel,
-                  static_cast<int>(bands.size()), true, longest >= kLongProfileTraces ? 10 : 5, AxisMode::Linear);
+                  {x0, state.firstSample, x0 + w, state.firstSample + h - 4}, {unitX, unitY},
+                  settings.ZeroLevel, static_cast<int>(bands.size()), true,
+                  longest >= kLongProfileTraces ? 10 : 5, AxisMode::Linear);
   axes_.scaleFactor = 1.0;
   SetAxisTitles(axes_, header.distanceFlag != 0);
   axes_.Draw(canvas, AxisSide::All);

@@ -6,9 +6,9 @@
 #include "axis/AxisFrame.h"
 #include "document/ProfileDocumentView.h"
 #include "platform/Canvas.h"
+#include "platform/ScrollBar.h"
 #include "profileview/ProfileImage.h"
 #include "profileview/SampleColourMap.h"
-#include "profileview/ScrollBarState.h"
 #include "profileview/TraceWindow.h"
 #include "viewstate/DisplayedProfiles.h"
 
@@ -89,12 +89,11 @@ class CTarvixView : public ProfileDocumentView {
   };
 
   ScrollPosition Current() const;
-  void PlaceScrollBars();
   void ApplyScrollBars();
 
   void UpdateImage(const std::vector<DisplayedProfile>& bands, int w, int h);
-  void ComputePixels(const DisplayedProfile& band, std::optional<std::size_t> position, int top, int x0, int x1,
-                     int r0, int r1);
+  void ComputePixels(const DisplayedProfile& band, std::optional<std::size_t> position, int top, int x0,
+                     int x1, int r0, int r1);
   void DrawMarkers(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int bandHeight);
   void DrawProfileNames(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int h,
                         bool nameFont);

@@ -32,7 +32,8 @@ Rect ProfileViewInteraction::Layout::Band(int k) const {
   return {image.left, top, image.right, top + bandHeight - 2};
 }
 
-ProfileViewInteraction::ProfileViewInteraction(CTarvixDoc& document, CTarvixView& view, MarkerListModel& markerList)
+ProfileViewInteraction::ProfileViewInteraction(CTarvixDoc& document, CTarvixView& view,
+                                               MarkerListModel& markerList)
     : doc_(document), view_(view), list_(markerList) {}
 
 ProfileViewInteraction::~ProfileViewInteraction() = default;
@@ -47,7 +48,8 @@ ProfileViewInteraction::Layout ProfileViewInteraction::CurrentLayout() const {
   return layout;
 }
 
-std::vector<ProfileViewInteraction::Candidate> ProfileViewInteraction::Candidates(const Layout& layout) const {
+std::vector<ProfileViewInteraction::Candidate> ProfileViewInteraction::Candidates(
+    const Layout& layout) const {
   std::vector<Candidate> candidates;
   const auto& state = doc_.state;
   const int w = layout.image.Width();
@@ -60,7 +62,9 @@ std::vector<ProfileViewInteraction::Candidate> ProfileViewInteraction::Candidate
       const int y = marker.sample - state.firstSample;
       if (x < 0 || x > w || y < 0 || y > layout.bandHeight - 2) return;
       const Point at{layout.image.left + x, layout.image.top + static_cast<int>(k) * layout.bandHeight + y};
-      candidates.push_back({&marker, global, static_cast<int>(k),
+      candidates.push_back({&marker,
+                            global,
+                            static_cast<int>(k),
                             {at.x - kHitRadius, at.y - kHitRadius, at.x + kHitRadius, at.y + kHitRadius}});
       return;
     }
@@ -68,8 +72,8 @@ std::vector<ProfileViewInteraction::Candidate> ProfileViewInteraction::Candidate
   return candidates;
 }
 
-ProfileViewInteraction::Placement ProfileViewInteraction::Place(const Layout& layout, Point point, int firstColumn,
-                                                                int firstSample) {
+ProfileViewInteraction::Placement ProfileViewInteraction::Place(const Layout& layout, Point point,
+                                                                int firstColumn, int firstSample) {
   const int n = static_cast<int>(layout.bands.size());
   int k = 0;
   while (k < n - 1 && point.y >= layout.image.top + (k + 1) * layout.bandHeight) ++k;
@@ -86,7 +90,8 @@ bool ProfileViewInteraction::InsideImage(const Layout& layout, Point point) cons
   return layout.image.Contains(point);
 }
 
-const DisplayedProfile* ProfileViewInteraction::BandOf(const Layout& layout, const KRadarProfile* profile) const {
+const DisplayedProfile* ProfileViewInteraction::BandOf(const Layout& layout,
+                                                       const KRadarProfile* profile) const {
   for (const auto& band : layout.bands)
     if (band.profile == profile) return &band;
   return nullptr;
@@ -139,21 +144,21 @@ void ProfileViewInteraction::TrackMouse(const Layout& layout, Point point) {
   }
 }
 
-ViewCursor ProfileViewInteraction::CursorFor(const Layout& layout, Point point) const {
-  if (armedMarkerType_ != 0) return InsideImage(layout, point) ? ViewCursor::Insert : ViewCursor::Arrow;
-  if (overSelectedMarker_ || draggingMarker_) return ViewCursor::Move;
-  if (overFirstArrival_ || draggingFirstArrival_) return ViewCursor::SizeNorthSouth;
-  return ViewCursor::Arrow;
+Cursor ProfileViewInteraction::CursorFor(const Layout& layout, Point point) const {
+  if (armedMarkerType_ != 0) return InsideImage(layout, point) ? Cursor::Insert : Cursor::Arrow;
+  if (overSelectedMarker_ || draggingMarker_) return Cursor::Move;
+  if (overFirstArrival_ || draggingFirstArrival_) return Cursor::SizeNorthSouth;
+  return Cursor::Arrow;
 }
 
-ViewResponse ProfileViewInteraction::OnLButtonDown(Point point, KeyModifiers modifiers) {
+ViewResponse ProfileViewInteraction::OnLButtonDown(Point point, Modifiers modifiers) {
   const Layout layout = CurrentLayout();
   if (layout.bands.empty()) return {};
   if (overFirstArrival_) {
     draggingFirstArrival_ = true;
     feedbackZeroLevel_.reset();
     pressPoint_ = lastPoint_ = point;
-    return {false, ViewCursor::SizeNorthSouth, true};
+    return {false, Cursor::SizeNorthSouth, true};
   }
   if (armedMarkerType_ == 0) {
     bool drag = overSelectedMarker_;
@@ -165,9 +170,9 @@ ViewResponse ProfileViewInteraction::OnLButtonDown(Point point, KeyModifiers mod
     if (!drag) return {};
     draggingMarker_ = true;
     pressPoint_ = lastPoint_ = point;
-    return {false, ViewCursor::Move, true};
+    return {false, Cursor::Move, true};
   }
-  if (!InsideImage(layout, point)) return {false, ViewCursor::Arrow, {}};
+  if (!InsideImage(layout, point)) return {false, Cursor::Arrow, {}};
   insertingMarkers_ = true;
   InsertOrBeep(Place(layout, point, doc_.state.firstColumn, doc_.state.firstSample), false);
   return {};
@@ -188,11 +193,11 @@ ViewResponse ProfileViewInteraction::OnMouseMove(Point point) {
     auto& zeroLevel = App().settings.ZeroLevel;
     feedbackZeroLevel_ = zeroLevel;
     zeroLevel += dy;  // any value: the drag is the user's to judge
-    return {true, ViewCursor::SizeNorthSouth, {}};
+    return {true, Cursor::SizeNorthSouth, {}};
   }
   if (draggingMarker_) {
     lastPoint_ = point;
-    return {true, ViewCursor::Move, {}};
+    return {true, Cursor::Move, {}};
   }
 
   const int zeroLevel = App().settings.ZeroLevel;
@@ -232,11 +237,11 @@ ViewResponse ProfileViewInteraction::OnLButtonUp(Point point) {
     draggingFirstArrival_ = false;
     feedbackZeroLevel_.reset();
     doc_.UpdateAllViews(0);
-    return {false, ViewCursor::SizeNorthSouth, false};
+    return {false, Cursor::SizeNorthSouth, false};
   }
   if (draggingMarker_) {
     FinishMarkerDrag(layout);
-    return {false, ViewCursor::Arrow, false};
+    return {false, Cursor::Arrow, false};
   }
   return {false, CursorFor(layout, point), {}};
 }
@@ -252,15 +257,18 @@ void ProfileViewInteraction::FinishMarkerDrag(const Layout& layout) {
   if (marker && band) {
     const int traces = band->traces;
     const int w = layout.image.Width();
-    const int first = band->forward ? band->shift + state.firstColumn : traces - state.firstColumn - band->shift - 1;
+    const int first =
+        band->forward ? band->shift + state.firstColumn : traces - state.firstColumn - band->shift - 1;
     const int dx = lastPoint_.x - pressPoint_.x;
     const int dy = lastPoint_.y - pressPoint_.y;
-    int trace = std::clamp(band->forward ? marker->trace + dx : marker->trace - dx, 0, std::max(traces - 1, 0));
+    int trace =
+        std::clamp(band->forward ? marker->trace + dx : marker->trace - dx, 0, std::max(traces - 1, 0));
     if (trace <= first + w) {
       const int firstVisible = std::max(first, 0);
       trace = band->forward ? std::max(trace, firstVisible) : std::min(trace, firstVisible);
       marker->trace = trace;
-      marker->sample = std::clamp(marker->sample + dy, state.firstSample, state.firstSample + layout.bandHeight - 2);
+      marker->sample =
+          std::clamp(marker->sample + dy, state.firstSample, state.firstSample + layout.bandHeight - 2);
       list_.MarkersChanged(state.selectedMarker + 1, &doc_);
     }
   }
@@ -271,7 +279,7 @@ void ProfileViewInteraction::OnLButtonDblClk() {
   if (overSelectedMarker_) doc_.EditSelectedMarker();
 }
 
-PopupMenu ProfileViewInteraction::OnContextMenu(Point point, KeyModifiers modifiers) {
+PopupMenu ProfileViewInteraction::OnContextMenu(Point point, Modifiers modifiers) {
   const Layout layout = CurrentLayout();
   if (layout.bands.empty()) return {};
   if (hyperbola_)
@@ -295,11 +303,15 @@ PopupMenu ProfileViewInteraction::OnContextMenu(Point point, KeyModifiers modifi
   const auto& names = App().settings.markerTypeNames;
   for (int type = 0; type < kMarkerTools; ++type) {
     const auto& name = names[static_cast<std::size_t>(type)];
-    insert.submenu.push_back({kInsertMarkerFirst + type, name.empty() ? "Marker " + std::to_string(type + 1) : name});
+    insert.submenu.push_back(
+        {kInsertMarkerFirst + type, name.empty() ? "Marker " + std::to_string(type + 1) : name});
   }
   const bool selected = state.selectedMarker != -1;
-  PopupMenu menu{insert, {kEditMarker, "Edit marker", selected}, {kDeleteMarker, "Delete marker", selected},
-                 MenuItem::Separator(), {kFilters, "Filters"}};
+  PopupMenu menu{insert,
+                 {kEditMarker, "Edit marker", selected},
+                 {kDeleteMarker, "Delete marker", selected},
+                 MenuItem::Separator(),
+                 {kFilters, "Filters"}};
   if (doc_.project.version == 1) {
     menu.push_back({"Order for baseline profiles",
                     {{kFromBaselineStart, "From baseline start", true, !state.baselineOrderFromEnd},
@@ -319,7 +331,8 @@ ViewResponse ProfileViewInteraction::OnMenuCommand(int id) {
   if (hyperbola_) return OnHyperbolaMenu(id);
   auto& state = doc_.state;
   if (id >= kInsertMarkerFirst && id < kInsertMarkerFirst + kMarkerTools) {
-    if (menuPlace_.inside) doc_.InsertMarker(id - kInsertMarkerFirst, menuPlace_.band, {menuPlace_.g, menuPlace_.sample});
+    if (menuPlace_.inside)
+      doc_.InsertMarker(id - kInsertMarkerFirst, menuPlace_.band, {menuPlace_.g, menuPlace_.sample});
     return {};
   }
   switch (id) {
@@ -367,7 +380,7 @@ ViewResponse ProfileViewInteraction::OnHyperbolaMenu(int id) {
   switch (id) {
     case kChangeColour:
       if (auto colour = App().ui.AskColour(kBlack)) h.colour = *colour;
-      return {true, ViewCursor::Arrow, {}};
+      return {true, Cursor::Arrow, {}};
     case kChangeVelocity:
       toggle(1, h.velocity);
       break;
@@ -404,27 +417,28 @@ ViewResponse ProfileViewInteraction::ScrollSampleTo(int sample) {
   return response;
 }
 
-ViewResponse ProfileViewInteraction::OnKeyDown(ViewKey key, KeyModifiers modifiers) {
+ViewResponse ProfileViewInteraction::OnKeyDown(Key key, Modifiers modifiers) {
   const auto& bar = view_.HorizontalBar();
   const auto& vbar = view_.VerticalBar();
   switch (key) {
-    case ViewKey::Left:
-    case ViewKey::Right: {
-      const int sign = key == ViewKey::Left ? -1 : 1;
+    case Key::Left:
+    case Key::Right: {
+      const int sign = key == Key::Left ? -1 : 1;
       if (!hyperbola_)
         return ScrollColumnTo(
             HorizontalMoveTarget({bar.min, bar.max, doc_.state.firstColumn}, bar.page, sign * kKeyStep));
       if (modifiers.shift)
         hyperbola_->radius = std::max(0.0f, hyperbola_->radius + static_cast<float>(sign) * kRadiusStep);
       else
-        hyperbola_->velocity = std::clamp(hyperbola_->velocity + static_cast<float>(sign), 0.0f, kMaxVelocity);
-      return {true, ViewCursor::Arrow, {}};
+        hyperbola_->velocity =
+            std::clamp(hyperbola_->velocity + static_cast<float>(sign), 0.0f, kMaxVelocity);
+      return {true, Cursor::Arrow, {}};
     }
-    case ViewKey::Up:
-    case ViewKey::Down:
+    case Key::Up:
+    case Key::Down:
       return ScrollSampleTo(VerticalMoveTarget({vbar.min, vbar.max, doc_.state.firstSample}, vbar.page,
-                                               key == ViewKey::Up ? -kKeyStep : kKeyStep));
-    case ViewKey::Delete:
+                                               key == Key::Up ? -kKeyStep : kKeyStep));
+    case Key::Delete:
       if (doc_.state.selectedMarker != -1) doc_.DeleteSelectedMarkers();
       return {};
     default:
@@ -446,7 +460,8 @@ ViewResponse ProfileViewInteraction::OnHScroll(ScrollAction action, int trackPos
 ViewResponse ProfileViewInteraction::OnVScroll(ScrollAction action, int trackPosition) {
   const auto& bar = view_.VerticalBar();
   return ScrollSampleTo(VerticalScrollTarget({bar.min, bar.max, doc_.state.firstSample},
-                                             bar.page * view_.DisplayedCount(), bar.page, action, trackPosition));
+                                             bar.page * view_.DisplayedCount(), bar.page, action,
+                                             trackPosition));
 }
 
 void ProfileViewInteraction::OnMarkerTool(int tool) {
@@ -496,7 +511,7 @@ ViewResponse ProfileViewInteraction::OnRemotePosition(const RemoteControlModel& 
   hyperbola_->velocity = parameters.velocity;
   hyperbola_->radius = parameters.radius;
   hyperbola_->angle = parameters.angle;
-  return {true, ViewCursor::Arrow, {}};
+  return {true, Cursor::Arrow, {}};
 }
 
 void ProfileViewInteraction::DrawOverlay(Canvas& canvas) {
@@ -506,8 +521,8 @@ void ProfileViewInteraction::DrawOverlay(Canvas& canvas) {
   if (hyperbola_) {
     // A profile that is no longer shown has no header to draw from.
     if (!BandOf(layout, hyperbola_->profile)) hyperbola_->profile = nullptr;
-    const auto points =
-        HyperbolaPoints(*hyperbola_, hyperbola_->apex, hyperbolaClip_, state.firstSample, App().settings.ZeroLevel);
+    const auto points = HyperbolaPoints(*hyperbola_, hyperbola_->apex, hyperbolaClip_, state.firstSample,
+                                        App().settings.ZeroLevel);
     if (points.size() > 1) {
       canvas.SetPen({hyperbola_->colour, 1, PenStyle::Solid});
       canvas.Polyline(points);
@@ -523,10 +538,10 @@ void ProfileViewInteraction::DrawOverlay(Canvas& canvas) {
     for (int k = 0; k < static_cast<int>(layout.bands.size()); ++k) {
       const DisplayedProfile& band = layout.bands[static_cast<std::size_t>(k)];
       if (band.indexInSet != state.selectedProfile) continue;
-      const int x = layout.image.left + band.ColumnOfTrace(state.selectedMarkerRef->trace) - state.firstColumn +
-                    lastPoint_.x - pressPoint_.x;
-      const int y = layout.image.top + k * layout.bandHeight + state.selectedMarkerRef->sample - state.firstSample +
-                    lastPoint_.y - pressPoint_.y;
+      const int x = layout.image.left + band.ColumnOfTrace(state.selectedMarkerRef->trace) -
+                    state.firstColumn + lastPoint_.x - pressPoint_.x;
+      const int y = layout.image.top + k * layout.bandHeight + state.selectedMarkerRef->sample -
+                    state.firstSample + lastPoint_.y - pressPoint_.y;
       canvas.SetPen({kBlack, 1, PenStyle::Solid});
       canvas.SetBrush({kBlack, BrushStyle::None});
       canvas.Rectangle({x - kHitRadius, y - kHitRadius, x + kHitRadius, y + kHitRadius});
@@ -545,7 +560,8 @@ std::string ProfileViewInteraction::TracePaneText() const {
   const Layout layout = CurrentLayout();
   const DisplayedProfile* band = BandOf(layout, profileUnderMouse_);
   if (!band && !layout.bands.empty()) band = &layout.bands.front();
-  return TraceStatusText(band ? band->profile : nullptr, band ? band->forward : true, mouseTrace_, mouseSample_);
+  return TraceStatusText(band ? band->profile : nullptr, band ? band->forward : true, mouseTrace_,
+                         mouseSample_);
 }
 
 }  // namespace tarvix

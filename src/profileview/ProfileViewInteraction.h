@@ -6,8 +6,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/Geometry.h"
+#include "platform/Input.h"
+#include "platform/Menu.h"
 #include "profileview/Hyperbola.h"
-#include "profileview/PopupMenu.h"
 #include "profileview/ProfileScrolling.h"
 #include "viewstate/DisplayedProfiles.h"
 
@@ -20,19 +21,11 @@ class MarkerListModel;
 class RemoteControlTarget;
 class RemoteControlModel;
 
-enum class ViewCursor { Arrow, Move, SizeNorthSouth, Insert };
-enum class ViewKey { Left, Right, Up, Down, Delete, Other };
-
-struct KeyModifiers {
-  bool ctrl = false;
-  bool shift = false;
-};
-
 // What the window does after an event. Radargram repaints have already been asked of the
 // document's views; `overlay` asks only for the lines drawn over the unchanged radargram.
 struct ViewResponse {
   bool overlay = false;
-  ViewCursor cursor = ViewCursor::Arrow;
+  Cursor cursor = Cursor::Arrow;
   std::optional<bool> capture;  // true: capture the mouse; false: release it
   // The first column or sample moved: the scroll bars show the document's new position.
   bool scrolled = false;
@@ -64,14 +57,14 @@ class ProfileViewInteraction {
 
   void SetRemoteControl(RemoteControlTarget* remote) { remote_ = remote; }
 
-  ViewResponse OnLButtonDown(Point point, KeyModifiers modifiers);
+  ViewResponse OnLButtonDown(Point point, Modifiers modifiers);
   ViewResponse OnMouseMove(Point point);
   ViewResponse OnLButtonUp(Point point);
   void OnLButtonDblClk();
   // The menu to show at the point (empty: none); the choice goes to OnMenuCommand.
-  PopupMenu OnContextMenu(Point point, KeyModifiers modifiers);
+  PopupMenu OnContextMenu(Point point, Modifiers modifiers);
   ViewResponse OnMenuCommand(int id);
-  ViewResponse OnKeyDown(ViewKey key, KeyModifiers modifiers);
+  ViewResponse OnKeyDown(Key key, Modifiers modifiers);
   ViewResponse OnMouseWheel(int delta);
   ViewResponse OnHScroll(ScrollAction action, int trackPosition);
   ViewResponse OnVScroll(ScrollAction action, int trackPosition);
@@ -132,7 +125,7 @@ class ProfileViewInteraction {
   void TrackMouse(const Layout& layout, Point point);
   void FinishMarkerDrag(const Layout& layout);
   void HyperbolaOff();
-  ViewCursor CursorFor(const Layout& layout, Point point) const;
+  Cursor CursorFor(const Layout& layout, Point point) const;
   ViewResponse OnHyperbolaMenu(int id);
   ViewResponse ScrollColumnTo(int column);
   ViewResponse ScrollSampleTo(int sample);

@@ -13,14 +13,14 @@
 namespace tarvix {
 namespace {
 
-std::set<int> CommandIds(const std::vector<MainMenuItem>& items) {
+std::set<int> CommandIds(const PopupMenu& items) {
   std::set<int> ids;
-  std::function<void(const std::vector<MainMenuItem>&)> walk = [&](const std::vector<MainMenuItem>& level) {
+  std::function<void(const PopupMenu&)> walk = [&](const PopupMenu& level) {
     for (const auto& item : level) {
       if (item.id != 0) {
         EXPECT_TRUE(ids.insert(item.id).second) << "twice in the menu: " << item.id;
       }
-      walk(item.items);
+      walk(item.submenu);
     }
   };
   walk(items);
@@ -46,7 +46,7 @@ TEST(MainMenu, TopLevelMenusOfBothStates) {
   auto titles = [](bool projectOpen) {
     std::vector<std::string> texts;
     for (const auto& popup : MainMenu(projectOpen)) {
-      EXPECT_TRUE(popup.IsPopup());
+      EXPECT_TRUE(popup.IsSubmenu());
       texts.push_back(popup.text);
     }
     return texts;
@@ -56,6 +56,13 @@ TEST(MainMenu, TopLevelMenusOfBothStates) {
 }
 
 TEST(MainMenu, RecentFilesAndFilterToggleTexts) {
+  // The recent files stand in the File menu in place of the greyed "Recent File".
+  const PopupMenu menu = MainMenu(false, {"/data/North.tvx", "/data/South.tvx"});
+  const MenuItem* second = FindMenuItem(menu, command::kRecentFile + 1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->text, "&2 South.tvx");
+  EXPECT_EQ(FindMenuItem(menu, command::kRecentFile)->text, "&1 North.tvx");
+  EXPECT_EQ(FindMenuItem(MainMenu(false), command::kRecentFile)->text, "Recent File");
   EXPECT_EQ(RecentFileMenuText(0, "/data/survey/North.tvx"), "&1 North.tvx");
   EXPECT_EQ(RecentFileMenuText(3, "/data/R&D.tvx"), "&4 R&&D.tvx");
   EXPECT_EQ(ToggleFiltersText(true), "&Disable All Filters\tCtrl+F");

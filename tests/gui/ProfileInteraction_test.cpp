@@ -70,7 +70,8 @@ class ProfileInteractionTest : public ::testing::Test {
   QString Cell(int row, int column) { return List().model()->index(row, column).data().toString(); }
   // A move with no button down, as the window system reports while the mouse is tracked.
   void Hover(QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, at, View().mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, View().mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&View(), &move);
   }
   // An empty spot of the first band, clear of the demo's markers.
@@ -165,7 +166,7 @@ TEST_F(ProfileInteractionTest, TheHyperbolaFollowsTheMouseWithoutRecomputingTheR
 TEST_F(ProfileInteractionTest, TheRemoteControlSliderEditsTheChosenParameter) {
   Frame().ProfileFrame()->ToolBar().Buttons().at(CSlideToolBar::kHyperbolaTool)->trigger();
   ProfileViewInteraction& interaction = View().Interaction();
-  for (int i = 0; i < 26; ++i) interaction.OnKeyDown(ViewKey::Right, {false, true});  // radius 2.6 m
+  for (int i = 0; i < 26; ++i) interaction.OnKeyDown(Key::Right, {false, true});  // radius 2.6 m
   interaction.OnMenuCommand(ProfileViewInteraction::kChangeRadius);
   CRemoteControl& bar = Frame().RemoteBar();
   EXPECT_TRUE(bar.isVisible());

@@ -50,7 +50,7 @@ struct InteractionFixture : ViewFixture {
     return rows;
   }
 
-  void Click(Point p, KeyModifiers modifiers = {}) {
+  void Click(Point p, Modifiers modifiers = {}) {
     interaction.OnMouseMove(p);
     interaction.OnLButtonDown(p, modifiers);
     interaction.OnLButtonUp(p);

@@ -170,8 +170,8 @@ TEST(ProfileViewInteractionTest, TheFirstArrivalLineFollowsTheMouseWithFeedbackL
   f.Show(620, 400);
   f.app.settings().ZeroLevel = 12;
   const Point handle{20, 50 + 14};  // left margin, 2 pixels below the first arrival
-  EXPECT_EQ(f.interaction.OnMouseMove(handle).cursor, ViewCursor::SizeNorthSouth);
-  EXPECT_EQ(f.interaction.OnMouseMove({20, 50 + 17}).cursor, ViewCursor::Arrow);
+  EXPECT_EQ(f.interaction.OnMouseMove(handle).cursor, Cursor::SizeNorthSouth);
+  EXPECT_EQ(f.interaction.OnMouseMove({20, 50 + 17}).cursor, Cursor::Arrow);
   f.interaction.OnMouseMove(handle);
   f.interaction.OnLButtonDown(handle, {});
   f.interaction.OnMouseMove({22, 50 + 24});
@@ -189,16 +189,16 @@ TEST(ProfileViewInteractionTest, TheFirstArrivalLineFollowsTheMouseWithFeedbackL
 
 TEST(ProfileViewInteractionTest, ArrowKeysTuneTheHyperbolaWithinItsLimits) {
   struct Case {
-    ViewKey key;
+    Key key;
     bool shift;
     int presses;
     float velocity;
     float radius;
   };
-  const Case cases[] = {{ViewKey::Right, false, 250, 300, 0},
-                        {ViewKey::Left, false, 150, 0, 0},
-                        {ViewKey::Left, true, 3, 100, 0},
-                        {ViewKey::Right, true, 1000, 100, 100}};
+  const Case cases[] = {{Key::Right, false, 250, 300, 0},
+                        {Key::Left, false, 150, 0, 0},
+                        {Key::Left, true, 3, 100, 0},
+                        {Key::Right, true, 1000, 100, 100}};
   for (const auto& c : cases) {
     InteractionFixture f;
     f.AddBaseline(0, "a", 64, 400);
@@ -232,9 +232,9 @@ TEST(ProfileViewInteractionTest, WheelAndKeysScrollWithinTheBars) {
   InteractionFixture f;
   f.AddBaseline(0, "a", 64, 2000);
   f.Show(620, 400);
-  f.interaction.OnKeyDown(ViewKey::Right, {});
-  f.interaction.OnKeyDown(ViewKey::Right, {});
-  f.interaction.OnKeyDown(ViewKey::Left, {});
+  f.interaction.OnKeyDown(Key::Right, {});
+  f.interaction.OnKeyDown(Key::Right, {});
+  f.interaction.OnKeyDown(Key::Left, {});
   EXPECT_EQ(f.doc.state.firstColumn, 10);
 }
 
@@ -355,8 +355,8 @@ TEST(ProfileViewInteractionTest, TheHyperbolaMenuHandsOneParameterToTheRemoteCon
 
   RemoteControlModel remote;
   f.interaction.OnMenuCommand(ProfileViewInteraction::kChangeVelocity);
-  f.interaction.OnKeyDown(ViewKey::Right, {false, true});  // radius 0.1 … 2.5
-  for (int i = 0; i < 24; ++i) f.interaction.OnKeyDown(ViewKey::Right, {false, true});
+  f.interaction.OnKeyDown(Key::Right, {false, true});  // radius 0.1 … 2.5
+  for (int i = 0; i < 24; ++i) f.interaction.OnKeyDown(Key::Right, {false, true});
   f.interaction.OnMenuCommand(ProfileViewInteraction::kChangeRadius);
   EXPECT_EQ(f.interaction.HyperbolaParameter(), 2);
   remote.SetRemoteMode(2, 2);
@@ -380,11 +380,11 @@ TEST(ProfileViewInteractionTest, DeleteAsksAndRemovesTheSelectedMarker) {
   auto& profile = f.AddBaseline(0, "a", 64, 400);
   f.AddMarker(profile, 100, 20, 1);
   f.Show(620, 400);
-  f.interaction.OnKeyDown(ViewKey::Delete, {});
+  f.interaction.OnKeyDown(Key::Delete, {});
   EXPECT_TRUE(f.app.ui.messages.empty()) << "nothing selected";
   f.Click(f.At(100, 20));
   f.app.ui.Answer(MessageAnswer::Yes);
-  f.interaction.OnKeyDown(ViewKey::Delete, {});
+  f.interaction.OnKeyDown(Key::Delete, {});
   EXPECT_EQ(f.app.ui.MessageTexts(), std::vector<std::string>{"Do you want to delete the marker?"});
   EXPECT_TRUE(profile.markers.items.empty());
   EXPECT_EQ(f.host.list.RowCount(), 0);

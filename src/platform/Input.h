@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/Geometry.h"
+
+namespace tarvix {
+
+// The keys the views act on; every other key is Other and goes on to the window around.
+enum class Key { Left, Right, Up, Down, Delete, Escape, KeypadMultiply, KeypadDivide, Other };
+
+// Keys held during a mouse or key event.
+struct Modifiers {
+  bool ctrl = false;
+  bool shift = false;
+};
+
+// What the user does with the mouse or the keyboard in a view.
+enum class Gesture {
+  Press,        // the left button goes down
+  Move,         // the mouse moves, with or without a button down
+  Release,      // the left button comes up
+  DoubleClick,  // the left button, twice
+  ContextMenu,  // the right button goes down
+  Wheel,        // the wheel turns by `wheelDelta` (120 a notch, positive away from the user)
+  KeyPress      // `key` goes down
+};
+
+// One input in client coordinates.
+struct InputEvent {
+  Gesture gesture = Gesture::Move;
+  Point at;
+  Modifiers modifiers;
+  Key key = Key::Other;
+  int wheelDelta = 0;
+};
+
+// The mouse cursor a view asks for.
+enum class Cursor { Arrow, Move, SizeNorthSouth, Insert, ZoomIn, ZoomOut };
+
+}  // namespace tarvix
