@@ -352,7 +352,7 @@ void CMainFrame::CloseProject() {
   UpdateCommandUI();
 }
 
-void CMainFrame::SetRemoteMode(int value, int mode) { remoteBar_->SetRemoteMode(value, mode); }
+void CMainFrame::SetRemoteMode(int value, RemoteMode mode) { remoteBar_->SetRemoteMode(value, mode); }
 
 MapFrame* CMainFrame::CreateMapFrame(CTarvixDoc& document) {
   auto* map = new CMapFrame(document, MarkerList());

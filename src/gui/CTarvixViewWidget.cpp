@@ -10,12 +10,9 @@ namespace tarvix {
 
 CTarvixViewWidget::CTarvixViewWidget(CTarvixDoc& document, MarkerListModel& markerList,
                                      RemoteControlTarget* remote, QWidget* parent)
-    : InputWidget(parent),
-      doc_(document),
-      view_(document, markerList),
-      interaction_(document, view_, markerList) {
+    : InputWidget(parent), doc_(document), view_(document, markerList) {
   setMinimumSize(200, 150);
-  interaction_.SetRemoteControl(remote);
+  Interaction().SetRemoteControl(remote);
   view_.SetWindow(this);
   doc_.AttachView(view_);
 }
@@ -48,35 +45,15 @@ void CTarvixViewWidget::Apply(const ViewResponse& response) {
 }
 
 void CTarvixViewWidget::Input(const InputEvent& event) {
-  switch (event.gesture) {
-    case Gesture::Press:
-      Apply(interaction_.OnLButtonDown(event.at, event.modifiers));
-      break;
-    case Gesture::Move:
-      Apply(interaction_.OnMouseMove(event.at));
-      break;
-    case Gesture::Release:
-      Apply(interaction_.OnLButtonUp(event.at));
-      break;
-    case Gesture::DoubleClick:
-      interaction_.OnLButtonDblClk();
-      break;
-    case Gesture::ContextMenu:
-      if (const auto chosen = ChooseFromMenu(interaction_.OnContextMenu(event.at, event.modifiers), event.at))
-        Apply(interaction_.OnMenuCommand(*chosen));
-      break;
-    case Gesture::Wheel:
-      Apply(interaction_.OnMouseWheel(event.wheelDelta));
-      break;
-    case Gesture::KeyPress:
-      Apply(interaction_.OnKeyDown(event.key, event.modifiers));
-      break;
-  }
+  const ViewResponse response = Interaction().Handle(event);
+  Apply(response);
+  if (const auto chosen = ChooseFromMenu(response.menu, event.at))
+    Apply(Interaction().OnMenuCommand(*chosen));
 }
 
 void CTarvixViewWidget::Scroll(Qt::Orientation orientation, ScrollAction action, int position) {
-  Apply(orientation == Qt::Horizontal ? interaction_.OnHScroll(action, position)
-                                      : interaction_.OnVScroll(action, position));
+  Apply(orientation == Qt::Horizontal ? Interaction().OnHScroll(action, position)
+                                      : Interaction().OnVScroll(action, position));
   ShowScrollPosition();
 }
 
@@ -92,7 +69,7 @@ void CTarvixViewWidget::paintEvent(QPaintEvent*) {
   frame_ = radargram_.copy();
   {
     QtCanvas canvas(frame_);
-    interaction_.DrawOverlay(canvas);
+    Interaction().DrawOverlay(canvas);
   }
   QPainter painter(this);
   const int t = kScrollBarThickness;

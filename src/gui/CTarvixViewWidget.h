@@ -3,7 +3,6 @@
 
 #include "gui/InputWidget.h"
 #include "profileview/CTarvixView.h"
-#include "profileview/ProfileViewInteraction.h"
 #include "profileview/ProfileViewWindow.h"
 
 namespace tarvix {
@@ -22,7 +21,7 @@ class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
   ~CTarvixViewWidget() override;
 
   CTarvixView& View() { return view_; }
-  ProfileViewInteraction& Interaction() { return interaction_; }
+  ProfileViewInteraction& Interaction() { return view_.Interaction(); }
   // The client area as last painted.
   const QImage& Frame() const { return frame_; }
   // How often the radargram itself was painted; lines drawn over it alone do not count.
@@ -51,7 +50,6 @@ class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
 
   CTarvixDoc& doc_;
   CTarvixView view_;
-  ProfileViewInteraction interaction_;
   // The view's paint, kept so that the interaction's lines are drawn over it without painting it again.
   QImage radargram_;
   bool stale_ = true;

@@ -13,7 +13,7 @@ namespace tarvix {
 namespace {
 
 InputEvent MouseInput(Gesture gesture, const QMouseEvent& event) {
-  return {gesture, PointOf(event.position()), ModifiersOf(event.modifiers())};
+  return tarvix::MouseInput(gesture, PointOf(event.position()), ModifiersOf(event.modifiers()));
 }
 
 }  // namespace
@@ -67,9 +67,7 @@ void InputWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void InputWidget::wheelEvent(QWheelEvent* event) {
-  InputEvent input{Gesture::Wheel, PointOf(event->position()), ModifiersOf(event->modifiers())};
-  input.wheelDelta = event->angleDelta().y();
-  Input(input);
+  Input(WheelInput(event->angleDelta().y(), PointOf(event->position()), ModifiersOf(event->modifiers())));
   event->accept();
 }
 
@@ -79,9 +77,7 @@ void InputWidget::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  InputEvent input{Gesture::KeyPress, {}, ModifiersOf(event->modifiers())};
-  input.key = key;
-  Input(input);
+  Input(KeyInput(key, ModifiersOf(event->modifiers())));
 }
 
 }  // namespace tarvix

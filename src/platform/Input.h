@@ -32,6 +32,28 @@ struct InputEvent {
   int wheelDelta = 0;
 };
 
+inline InputEvent MouseInput(Gesture gesture, Point at, Modifiers modifiers = {}) {
+  InputEvent event;
+  event.gesture = gesture;
+  event.at = at;
+  event.modifiers = modifiers;
+  return event;
+}
+
+inline InputEvent KeyInput(Key key, Modifiers modifiers = {}) {
+  InputEvent event;
+  event.gesture = Gesture::KeyPress;
+  event.key = key;
+  event.modifiers = modifiers;
+  return event;
+}
+
+inline InputEvent WheelInput(int delta, Point at = {}, Modifiers modifiers = {}) {
+  InputEvent event = MouseInput(Gesture::Wheel, at, modifiers);
+  event.wheelDelta = delta;
+  return event;
+}
+
 // The mouse cursor a view asks for.
 enum class Cursor { Arrow, Move, SizeNorthSouth, Insert, ZoomIn, ZoomOut };
 

@@ -40,8 +40,8 @@ int FirstGlobalMarker(const KTarvixProject& project, int set, int profile) {
 
 }  // namespace
 
-CTarvixView::CTarvixView(CTarvixDoc& document, const MarkerListModel& markerList)
-    : doc_(document), markerList_(markerList) {
+CTarvixView::CTarvixView(CTarvixDoc& document, MarkerListModel& markerList)
+    : doc_(document), markerList_(markerList), interaction_(document, *this, markerList) {
   image_.Resize(1, 1);
 }
 
@@ -88,6 +88,7 @@ void CTarvixView::OnSize(int cx, int cy) {
 }
 
 void CTarvixView::OnInitialUpdate() {
+  interaction_.Reset();
   OnUpdate(0);
   if (!doc_.state.CurrentSet(doc_.project)) return;
   const Rect image = ImageRect();
@@ -177,33 +178,39 @@ std::optional<std::size_t> CTarvixView::WindowFor(std::size_t blockOffset, int c
   return traces_.Position(blockOffset, column, width, samples);
 }
 
+BandLayout CTarvixView::Layout() {
+  const Rect image = ImageRect();
+  return BandLayout::Of(Displayed(), image);
+}
+
 void CTarvixView::OnDraw(Canvas& canvas) {
   canvas.FillRect({0, 0, client_.cx, client_.cy}, kWhite);
-  const Rect image = ImageRect();
-  const int w = image.Width();
-  const int h = image.Height();
+  const BandLayout layout = Layout();
+  const int w = layout.image.Width();
+  const int h = layout.image.Height();
   doc_.state.imageWidth = w;
-  const auto bands = Displayed();
-  if (h <= 0 || w <= 0 || bands.empty() || doc_.state.currentSet < 0) {
+  if (h <= 0 || w <= 0 || layout.Empty() || doc_.state.currentSet < 0) {
     previousScroll = Current();
     return;
   }
-  const int bandHeight = h / static_cast<int>(bands.size());
 
-  UpdateImage(bands, w, h);
-  canvas.DrawImage(image, image_.View());
+  UpdateImage(layout);
+  canvas.DrawImage(layout.image, image_.View());
 
   const bool nameFont = canvas.SetFont(kNameFont);
   if (!nameFont) ShowFontError();
-  DrawMarkers(canvas, bands, w, bandHeight);
-  DrawProfileNames(canvas, bands, w, h, nameFont);
-  DrawBandSeparators(canvas, static_cast<int>(bands.size()), bandHeight);
+  DrawMarkers(canvas, layout);
+  DrawProfileNames(canvas, layout.bands, w, h, nameFont);
+  DrawBandSeparators(canvas, layout);
   DrawCrossingLine(canvas, w, h);
-  DrawAxes(canvas, bands, w, h);
+  DrawAxes(canvas, layout.bands, w, h);
   previousScroll = Current();
 }
 
-void CTarvixView::UpdateImage(const std::vector<DisplayedProfile>& bands, int w, int h) {
+void CTarvixView::UpdateImage(const BandLayout& layout) {
+  const auto& bands = layout.bands;
+  const int w = layout.image.Width();
+  const int h = layout.image.Height();
   // A window read for other profiles (the set, the first profile or the band count changed
   // since) would be painted from the wrong blocks.
   if (!traces_.HoldsBands(bands)) ReloadTraceWindow();
@@ -219,8 +226,8 @@ void CTarvixView::UpdateImage(const std::vector<DisplayedProfile>& bands, int w,
   source.traceGeneration = traces_.Generation();
   source.colourGeneration = colourGeneration_;
 
-  const int n = static_cast<int>(bands.size());
-  const int bandHeight = h / n;
+  const int n = layout.Count();
+  const int bandHeight = layout.bandHeight;
   const int dx = state.firstColumn - previousScroll.column;
   const int dy = state.firstSample - previousScroll.sample;
   // Only a scroll of at most a page, with nothing else changed, keeps pixels.
@@ -272,33 +279,32 @@ void CTarvixView::ComputePixels(const DisplayedProfile& band, std::optional<std:
     colours_.Map16(traces_.Samples16() + first, band.samples, x1 - x0, b - a, out, w);
 }
 
-void CTarvixView::DrawMarkers(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w,
-                              int bandHeight) {
+void CTarvixView::DrawMarkers(Canvas& canvas, const BandLayout& layout) {
   const auto& state = doc_.state;
   canvas.SetPen({kBlack, 1, PenStyle::Solid});
   canvas.SetTextColour(kBlack);
-  int global = FirstGlobalMarker(doc_.project, state.currentSet, bands.front().indexInSet);
+  int global = FirstGlobalMarker(doc_.project, state.currentSet, layout[0].indexInSet);
   int numbered13 = 0;
   int numbered20 = 0;
-  for (std::size_t k = 0; k < bands.size(); ++k) {
-    const int top = static_cast<int>(k) * bandHeight;
-    for (const KMarker& marker : bands[k].profile->markers.items) {
+  const int w = layout.image.Width();
+  for (int k = 0; k < layout.Count(); ++k) {
+    for (const KMarker& marker : layout[k].profile->markers.items) {
       const int index = global++;
-      if (marker.visible == 0) continue;
-      const int x = bands[k].ColumnOfTrace(marker.trace) - state.firstColumn;
-      const int y = marker.sample - state.firstSample;
-      if (x < 0 || x > w || y < 0 || y > bandHeight - 2) continue;
-      const Point at{kOrigin.x + x, kOrigin.y + top + y};
-      DrawMarkerSymbol(canvas, at, marker.type, 1.0);
+      const auto at = layout.MarkerPoint(k, marker, state.firstColumn, state.firstSample);
+      if (!at) continue;
+      DrawMarkerSymbol(canvas, *at, marker.type, 1.0);
       if (markerList_.IsMarkerSelected(index)) {
         canvas.SetPen({kBlack, 1, PenStyle::Solid});
         canvas.SetBrush({kBlack, BrushStyle::None});
-        canvas.Rectangle({at.x - 12, at.y - 12, at.x + 12, at.y + 12});
+        canvas.Rectangle({at->x - 12, at->y - 12, at->x + 12, at->y + 12});
       }
       std::string label = marker.comment;
       if (marker.type == kVisibleMarkerType) label = "V" + std::to_string(++numbered13);
       if (marker.type == kNumberedMarkerType) label = "G" + std::to_string(++numbered20);
-      DrawMarkerLabel(canvas, {x + 15, top + y + 15}, label, {w - x - 15, bandHeight - y - 15}, 1.0, kOrigin);
+      // The label's anchor counts from the image's corner, its room from the marker to the band's end.
+      const Point anchor{at->x - layout.image.left + 15, at->y - layout.image.top + 15};
+      const Size room{w - (at->x - layout.image.left) - 15, layout.bandHeight - (at->y - layout.Top(k)) - 15};
+      DrawMarkerLabel(canvas, anchor, label, room, 1.0, kOrigin);
     }
   }
 }
@@ -316,10 +322,10 @@ void CTarvixView::DrawProfileNames(Canvas& canvas, const std::vector<DisplayedPr
                    FileNameOfPath(bands[static_cast<std::size_t>(k)].profile->GetDataPath()));
 }
 
-void CTarvixView::DrawBandSeparators(Canvas& canvas, int bands, int bandHeight) {
+void CTarvixView::DrawBandSeparators(Canvas& canvas, const BandLayout& layout) {
   canvas.SetPen({kSeparator, 2, PenStyle::Solid});
-  for (int k = 1; k < bands; ++k) {
-    const int y = kOrigin.y + k * bandHeight - 1;
+  for (int k = 1; k < layout.Count(); ++k) {
+    const int y = layout.Top(k) - 1;
     canvas.Line({0, y}, {client_.cx, y});
   }
 }

@@ -166,8 +166,8 @@ TEST_F(ProfileInteractionTest, TheHyperbolaFollowsTheMouseWithoutRecomputingTheR
 TEST_F(ProfileInteractionTest, TheRemoteControlSliderEditsTheChosenParameter) {
   Frame().ProfileFrame()->ToolBar().Buttons().at(CSlideToolBar::kHyperbolaTool)->trigger();
   ProfileViewInteraction& interaction = View().Interaction();
-  for (int i = 0; i < 26; ++i) interaction.OnKeyDown(Key::Right, {false, true});  // radius 2.6 m
-  interaction.OnMenuCommand(ProfileViewInteraction::kChangeRadius);
+  for (int i = 0; i < 26; ++i) interaction.Handle(KeyInput(Key::Right, {.shift = true}));  // radius 2.6 m
+  interaction.OnMenuCommand(HyperbolaTool::kChangeRadius);
   CRemoteControl& bar = Frame().RemoteBar();
   EXPECT_TRUE(bar.isVisible());
   EXPECT_EQ(bar.windowTitle(), QStringLiteral("RADIUS"));
@@ -179,9 +179,9 @@ TEST_F(ProfileInteractionTest, TheRemoteControlSliderEditsTheChosenParameter) {
   slider->setValue(25);
   EXPECT_FLOAT_EQ(interaction.CurrentHyperbola()->radius, 2.5f);
   // The same item again, or leaving the tool, hides the bar.
-  interaction.OnMenuCommand(ProfileViewInteraction::kChangeRadius);
+  interaction.OnMenuCommand(HyperbolaTool::kChangeRadius);
   EXPECT_FALSE(bar.isVisible());
-  interaction.OnMenuCommand(ProfileViewInteraction::kChangeAngle);
+  interaction.OnMenuCommand(HyperbolaTool::kChangeAngle);
   EXPECT_EQ(bar.windowTitle(), QStringLiteral("ANGLE"));
   EXPECT_EQ(slider->value(), 90);
   Frame().ProfileFrame()->ToolBar().Buttons().at(CSlideToolBar::kHyperbolaTool)->trigger();

@@ -20,10 +20,10 @@ struct CountingWindow : ProfileViewWindow {
 struct RecordingRemote : RemoteControlTarget {
   struct Call {
     int value;
-    int mode;
+    RemoteMode mode;
     friend bool operator==(const Call&, const Call&) = default;
   };
-  void SetRemoteMode(int value, int mode) override { calls.push_back({value, mode}); }
+  void SetRemoteMode(int value, RemoteMode mode) override { calls.push_back({value, mode}); }
   std::vector<Call> calls;
 };
 
@@ -50,15 +50,27 @@ struct InteractionFixture : ViewFixture {
     return rows;
   }
 
+  ViewResponse Press(Point p, Modifiers modifiers = {}) {
+    return interaction.Handle(MouseInput(Gesture::Press, p, modifiers));
+  }
+  ViewResponse Move(Point p) { return interaction.Handle(MouseInput(Gesture::Move, p)); }
+  ViewResponse Release(Point p) { return interaction.Handle(MouseInput(Gesture::Release, p)); }
+  ViewResponse Wheel(int delta) { return interaction.Handle(WheelInput(delta)); }
+  ViewResponse PressKey(Key key, Modifiers modifiers = {}) {
+    return interaction.Handle(KeyInput(key, modifiers));
+  }
+  PopupMenu ContextMenu(Point p, Modifiers modifiers = {}) {
+    return interaction.Handle(MouseInput(Gesture::ContextMenu, p, modifiers)).menu;
+  }
   void Click(Point p, Modifiers modifiers = {}) {
-    interaction.OnMouseMove(p);
-    interaction.OnLButtonDown(p, modifiers);
-    interaction.OnLButtonUp(p);
+    Move(p);
+    Press(p, modifiers);
+    Release(p);
   }
 
   CountingWindow window;
   RecordingRemote remote;
-  ProfileViewInteraction interaction{doc, view, host.list};
+  ProfileViewInteraction& interaction = view.Interaction();
 };
 
 }  // namespace tarvix::testing
