@@ -1,8 +1,11 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/DocumentCommandTable.h"
+#include "document/DocumentView.h"
+#include "document/ProjectEdit.h"
 #include "filters/ScopedFilterList.h"
 #include "model/KTarvixProject.h"
 #include "platform/Geometry.h"
@@ -16,7 +19,9 @@ class DocumentView;
 class MapFrame;
 
 // The one open project: its model, the profile view's state, its filter list, its lifecycle
-// (new, open, save, add, close) and the commands of its menu.
+// (new, open, save, add, close) and the commands of its menu. Every change of the project goes
+// through the document's named operations, which mark it modified and tell the marker list and
+// the views in one place.
 class CTarvixDoc : public MarkerListDocument {
  public:
   explicit CTarvixDoc(DocumentHost& host);
@@ -68,24 +73,58 @@ class CTarvixDoc : public MarkerListDocument {
   bool ShowMapAtOpen();
   void MapFrameDestroyed();
   bool ComputeAlignment(int fromSet);
-  void DeleteSelectedMarkers();
-  // A new marker of `type` on band `band` of the view at display trace g = point.x (the trace
-  // itself when the band is drawn forward) and sample point.y; it becomes the selected marker.
-  void InsertMarker(int type, int band, Point point);
-  // The "Edit Marker" dialog for the selected marker, or for the comment of every selected one.
-  void EditSelectedMarker();
-  enum class MarkerScope { Selected, Type, All };
-  // Shows or hides the selected markers, those of the selected marker's type, or all.
-  void SetMarkersVisible(MarkerScope scope, bool visible);
-  // Adds to the list's selection every marker of the selected marker's type, or every marker.
-  void SelectMarkersOfType(bool all);
   // The number after the prefix that is one more than the largest among the matching files of
   // the directory; 0 when there is none.
   static int NextProjectNumber(const std::string& directory, const std::string& prefix,
                                const std::string& extension);
+
+  // Edits of the interpretation, each applied through Apply.
+  // A new marker of `type` on band `band` of the view at display trace g = point.x (the trace
+  // itself when the band is drawn forward) and sample point.y; it becomes the selected marker.
+  void InsertMarker(int type, int band, Point point);
+  // A marker of the project moved to another trace and sample of its profile.
+  void MoveMarker(const KMarker& marker, int trace, int sample);
+  // The "Edit Marker" dialog for the selected marker, or for the comment of every selected one.
+  void EditSelectedMarker();
+  // Asks, then removes every marker selected in the marker list.
+  void DeleteSelectedMarkers();
+  enum class MarkerScope { Selected, Type, All };
+  // Shows or hides the selected markers, those of the selected marker's type, or all.
+  void SetMarkersVisible(MarkerScope scope, bool visible);
+  // The first arrival ("ZeroLevel") at another sample.
+  void SetFirstArrival(int level);
+
+  // How the marker list learns of an edit: its changed rows set again, or the whole list filled
+  // again (with nothing selected).
+  enum class ListUpdate { Rows, Rebuild };
+  // The one way an edit of the interpretation reaches the project: it is applied, the document
+  // is marked modified when the project's files differ by it, the marker list is told (rebuilt
+  // when markers came or went, unless asked otherwise) and every view repaints.
+  void Apply(const ProjectEdit& edit, std::optional<ListUpdate> list = std::nullopt);
+
+  // Changes beyond the interpretation.
+  // Adds to the list's selection every marker of the selected marker's type, or every marker.
+  void SelectMarkersOfType(bool all);
+  // The hyperbola's velocity becomes the ground velocity ("Velocity"); the views follow.
+  void TakeGroundVelocity(double velocity);
+  // Every profile's header gets the GPS antenna height and is written at once.
+  void WriteAntennaHeight(double height);
+  // Settings the profile order, the alignment and the views depend on have changed: the sets
+  // are sorted again, the alignment recomputed and every view refreshed; a new map orientation
+  // sets every view up again.
+  void ApplySettings(bool orientationChanged);
+  enum class ViewRefresh {
+    Repaint,  // every view repaints
+    Reload    // the profile views read their traces again, the site maps repaint
+  };
+  // After a flow or dialog has changed the project's structure (profiles added, removed,
+  // reordered or moved): the document is marked modified, the alignment is recomputed from
+  // `fromSet`, the marker list filled again and the views refreshed.
+  void StructureChanged(int fromSet, ViewRefresh refresh);
+
   void RefreshProfileViews();
   void RepaintMapViews(bool refit);
-  void UpdateAllViews(int hint);
+  void UpdateAllViews(ViewHint hint);
   void InitialUpdateAllViews();
   // Every set takes the configured profile order and is sorted again.
   void ApplyProfileOrder();
@@ -95,7 +134,7 @@ class CTarvixDoc : public MarkerListDocument {
 
   KTarvixProject& Project() override { return project; }
   DisplayState& State() override { return state; }
-  void RepaintAllViews() override { UpdateAllViews(0); }
+  void RepaintAllViews() override { UpdateAllViews(ViewHint::Repaint); }
 
  private:
   void ShowSaveError(const std::string& file) const;

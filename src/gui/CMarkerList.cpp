@@ -136,7 +136,7 @@ void CMarkerList::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!doc || !indexAt(event->position().toPoint()).isValid()) return;
   doc->EditSelectedMarker();
   viewport()->update();
-  doc->UpdateAllViews(1);
+  doc->UpdateAllViews(ViewHint::ResetScrolling);
 }
 
 void CMarkerList::contextMenuEvent(QContextMenuEvent* event) {

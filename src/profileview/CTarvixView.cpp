@@ -63,8 +63,8 @@ int CTarvixView::CrossingColumn() const {
   return set >= 0 && set < static_cast<int>(crossings.size()) ? crossings[static_cast<std::size_t>(set)] : 0;
 }
 
-void CTarvixView::OnUpdate(int hint) {
-  if (hint != 0) SetupScrollBars();
+void CTarvixView::OnUpdate(ViewHint hint) {
+  if (hint == ViewHint::ResetScrolling) SetupScrollBars();
   if (window_) window_->Invalidate();
 }
 
@@ -89,7 +89,7 @@ void CTarvixView::OnSize(int cx, int cy) {
 
 void CTarvixView::OnInitialUpdate() {
   interaction_.Reset();
-  OnUpdate(0);
+  OnUpdate(ViewHint::Repaint);
   if (!doc_.state.CurrentSet(doc_.project)) return;
   const Rect image = ImageRect();
   if (image.Width() > 0 && image.Height() > 0) image_.Resize(image.Width(), image.Height());

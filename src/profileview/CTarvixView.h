@@ -51,7 +51,7 @@ class CTarvixView : public ProfileDocumentView {
   // What the user does in the view with the mouse and the keys.
   ProfileViewInteraction& Interaction() { return interaction_; }
 
-  void OnUpdate(int hint) override;
+  void OnUpdate(ViewHint hint) override;
   // Sets the view up again from the document; the interaction starts afresh.
   void OnInitialUpdate() override;
   void RepaintNow() override;

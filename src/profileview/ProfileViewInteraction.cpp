@@ -107,7 +107,7 @@ ViewResponse ProfileViewInteraction::Press(const BandLayout& layout, const Input
   if (hover_ != Hover::SelectedMarker) {
     ClearSelection(event.modifiers);
     const bool hit = SelectHits(layout, event.at);
-    doc_.UpdateAllViews(0);
+    doc_.UpdateAllViews(ViewHint::Repaint);
     if (!hit) return {};
   }
   drag_ = MarkerDrag{event.at, event.at};
@@ -147,9 +147,11 @@ ViewResponse ProfileViewInteraction::Release(const BandLayout& layout, Point poi
     return Showing(CursorFor(layout, point));
   }
   if (std::holds_alternative<FirstArrivalDrag>(drag_)) {
-    App().settings.ZeroLevel = std::get<FirstArrivalDrag>(drag_).level;
+    const int level = std::get<FirstArrivalDrag>(drag_).level;
     drag_ = std::monostate{};
-    doc_.UpdateAllViews(0);
+    doc_.SetFirstArrival(level);
+    // The axes show the first arrival where it now is; the feedback lines go.
+    doc_.UpdateAllViews(ViewHint::Repaint);
     return Capturing(Cursor::SizeNorthSouth, false);
   }
   if (std::holds_alternative<MarkerDrag>(drag_)) {
@@ -166,7 +168,7 @@ ViewResponse ProfileViewInteraction::ContextMenu(const BandLayout& layout, const
   if (hover_ != Hover::SelectedMarker) {
     ClearSelection(event.modifiers);
     SelectHits(layout, event.at);
-    doc_.UpdateAllViews(0);
+    doc_.UpdateAllViews(ViewHint::Repaint);
   }
   if (!layout.image.Contains(event.at)) return {};
   menuPlace_ = layout.PlaceAt(event.at, doc_.state.firstColumn, doc_.state.firstSample);
@@ -175,7 +177,7 @@ ViewResponse ProfileViewInteraction::ContextMenu(const BandLayout& layout, const
 
 ViewResponse ProfileViewInteraction::OnMenuCommand(int id) {
   if (auto* hyperbola = std::get_if<HyperbolaTool>(&tool_)) {
-    if (id == HyperbolaTool::kSetVelocity) App().settings.Velocity = hyperbola->hyperbola.velocity;
+    if (id == HyperbolaTool::kSetVelocity) doc_.TakeGroundVelocity(hyperbola->hyperbola.velocity);
     return Overlay(hyperbola->OnMenuCommand(id, remote_));
   }
   RunRadargramCommand(doc_, view_, id, menuPlace_);
@@ -252,18 +254,14 @@ bool ProfileViewInteraction::HoverSelectedMarker(const BandLayout& layout, Point
 }
 
 void ProfileViewInteraction::FinishMarkerDrag(const BandLayout& layout, const MarkerDrag& drag) {
-  doc_.SetModifiedFlag();
-  auto& state = doc_.state;
-  KMarker* marker = state.selectedMarkerRef;
-  for (const auto& band : layout.bands) {
-    if (!marker || band.indexInSet != state.selectedProfile) continue;
-    if (const auto landing = drag.Land(*marker, band, layout, state.firstColumn, state.firstSample)) {
-      marker->trace = landing->trace;
-      marker->sample = landing->sample;
-      list_.MarkersChanged(state.selectedMarker + 1, &doc_);
-    }
-  }
-  doc_.UpdateAllViews(0);
+  const auto& state = doc_.state;
+  if (const KMarker* marker = state.selectedMarkerRef)
+    for (const auto& band : layout.bands)
+      if (band.indexInSet == state.selectedProfile)
+        if (const auto landing = drag.Land(*marker, band, layout, state.firstColumn, state.firstSample))
+          doc_.MoveMarker(*marker, landing->trace, landing->sample);
+  // The box goes, whether the marker moved or stayed.
+  doc_.UpdateAllViews(ViewHint::Repaint);
 }
 
 void ProfileViewInteraction::TrackMouse(const BandLayout& layout, Point point) {
@@ -289,14 +287,14 @@ Cursor ProfileViewInteraction::CursorFor(const BandLayout& layout, Point point) 
 ViewResponse ProfileViewInteraction::ScrollColumnTo(int column) {
   if (column == doc_.state.firstColumn) return {};
   doc_.state.firstColumn = column;
-  doc_.UpdateAllViews(0);
+  doc_.UpdateAllViews(ViewHint::Repaint);
   return Scrolled();
 }
 
 ViewResponse ProfileViewInteraction::ScrollSampleTo(int sample) {
   if (sample == doc_.state.firstSample) return {};
   doc_.state.firstSample = sample;
-  view_.OnUpdate(0);
+  view_.OnUpdate(ViewHint::Repaint);
   return Scrolled();
 }
 
@@ -329,7 +327,7 @@ void ProfileViewInteraction::OnMarkerTool(int tool) {
 void ProfileViewInteraction::HyperbolaOff() {
   tool_ = SelectTool{};
   if (remote_) remote_->SetRemoteMode(0, RemoteMode::Hidden);
-  view_.OnUpdate(0);
+  view_.OnUpdate(ViewHint::Repaint);
 }
 
 void ProfileViewInteraction::OnHyperbolaTool() {
@@ -356,7 +354,7 @@ void ProfileViewInteraction::OnGoTo() {
   if (!(interval > 0)) return;
   doc_.state.firstColumn = static_cast<int>(std::min(10000.0 / interval, 2.0e9));
   view_.SetupScrollBars();
-  doc_.UpdateAllViews(0);
+  doc_.UpdateAllViews(ViewHint::Repaint);
 }
 
 ViewResponse ProfileViewInteraction::OnRemotePosition(const RemoteControlModel& remote, int position) {

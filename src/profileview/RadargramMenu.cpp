@@ -55,7 +55,7 @@ void RunRadargramCommand(CTarvixDoc& document, CTarvixView& view, int id, const 
   const auto realign = [&](bool alignment) {
     if (alignment) document.ComputeAlignment(0);
     view.ReloadTraceWindow();
-    document.UpdateAllViews(0);
+    document.UpdateAllViews(ViewHint::Repaint);
   };
   switch (id) {
     case kEditMarker:

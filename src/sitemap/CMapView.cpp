@@ -119,7 +119,7 @@ void CMapView::Tell(const MapResponse& response) const {
   if (window_) window_->Apply(response);
 }
 
-void CMapView::OnUpdate(int) {
+void CMapView::OnUpdate(ViewHint) {
   hoverIndex_.Invalidate();
   Tell(Repaint());
 }
@@ -357,7 +357,7 @@ void CMapView::EditMarker() {
 
 void CMapView::EditProperties() {
   if (!editing_) return ShowWarning("Profile properties are not available yet.");
-  if (editing_->EditProfileProperties() == 1) doc_.SetModifiedFlag();
+  if (editing_->EditProfileProperties() == 1) doc_.StructureChanged(0, CTarvixDoc::ViewRefresh::Reload);
 }
 
 void CMapView::Export(int command, const char* name) {

@@ -62,7 +62,7 @@ class CMapView : public MapDocumentView {
   const MapScrollBars& ScrollBars() const { return bars_; }
 
   // The document's calls.
-  void OnUpdate(int hint) override;
+  void OnUpdate(ViewHint hint) override;
   void OnInitialUpdate() override;
   void RepaintNow() override;
   // The window goes: the document forgets its map. Its placement is kept only for a project

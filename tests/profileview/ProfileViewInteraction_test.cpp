@@ -149,7 +149,8 @@ TEST(ProfileViewInteractionTest, ADraggedMarkerStaysWithinTheVisibleTracesAndSam
     EXPECT_EQ(profile.markers.items[0].trace, c.trace) << c.dx;
     EXPECT_EQ(profile.markers.items[0].sample, c.sample) << c.dy;
     EXPECT_EQ(f.host.list.RowTexts(0)[2], " " + std::to_string(c.trace));
-    EXPECT_TRUE(f.doc.IsModified());
+    // A marker that stays where it was leaves the project as it was.
+    EXPECT_EQ(f.doc.IsModified(), c.trace != 300 || c.sample != 10) << c.dx;
   }
 }
 

@@ -152,10 +152,10 @@ TEST(ProfileViewLayoutTest, UpdatesResetTheBarsOnlyWithAHint) {
   f.AddBaseline(0, "long", 64, 1000);
   f.Show(920, 700);
   f.doc.state.firstColumn = 5000;
-  f.view.OnUpdate(0);
+  f.view.OnUpdate(ViewHint::Repaint);
   EXPECT_EQ(window.horizontal.position, 0);
   EXPECT_EQ(f.doc.state.firstColumn, 5000);
-  f.view.OnUpdate(1);
+  f.view.OnUpdate(ViewHint::ResetScrolling);
   EXPECT_EQ(f.doc.state.firstColumn, 0);
   EXPECT_EQ(window.invalidated, 3);  // the first update, and these two
   f.view.RepaintNow();

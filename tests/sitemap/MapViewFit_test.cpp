@@ -156,7 +156,7 @@ TEST(MapViewFitTest, TheDocumentsRepaintsAndRefitsReachTheWindow) {
   f.view.OnLButtonDown({300, 200}, {});
   ASSERT_NE(f.view.zoom, f.view.referenceZoom);
 
-  f.doc.UpdateAllViews(0);
+  f.doc.UpdateAllViews(ViewHint::Repaint);
   ASSERT_EQ(window.responses.size(), 1u);
   EXPECT_TRUE(window.responses[0].repaint);
   EXPECT_FALSE(window.responses[0].zoomBoxText.has_value());

@@ -121,7 +121,7 @@ class FailingProfile : public KBaseLineProfile {
 TEST(MapHoverTest, AnErrorWhileHoveringIsToldInAWarningAndTheMapGoesOn) {
   HoverFixture f;
   f.Set(0).profiles.push_back(std::make_unique<FailingProfile>());
-  f.view.OnUpdate(0);
+  f.view.OnUpdate(ViewHint::Repaint);
   f.view.OnMouseMove({300, 200});
   ASSERT_EQ(f.app.ui.messages.size(), 1u);
   EXPECT_EQ(f.app.ui.messages[0].caption, "Warning");

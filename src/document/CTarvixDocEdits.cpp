@@ -1,0 +1,74 @@
+// The document's funnel: every change of the project reaches the model, the modified flag, the
+// marker list and the views here.
+#include <map>
+#include <set>
+
+#include "document/CTarvixDoc.h"
+#include "document/DocumentHost.h"
+#include "settings/AppContext.h"
+#include "viewstate/MarkerListModel.h"
+
+namespace tarvix {
+
+void CTarvixDoc::Apply(const ProjectEdit& requested, std::optional<ListUpdate> list) {
+  ProjectEdit edit = requested;
+  edit.DropNoChanges();
+  if (edit.Empty()) return;
+  edit.Apply(true);
+  if (edit.InsertsOrRemoves()) {
+    // The selected marker may have moved or gone.
+    state.ClearMarkerSelection();
+  }
+  if (edit.ChangesProject()) SetModifiedFlag();
+  auto& markerList = host_.MarkerList();
+  if (edit.InsertsOrRemoves() || list == ListUpdate::Rebuild) {
+    markerList.MarkersChanged(0, this);
+  } else {
+    std::map<const KRadarProfile*, int> firstRow;
+    int row = 0;
+    for (const auto& set : project.sets)
+      for (const auto& profile : set->profiles) {
+        firstRow[profile.get()] = row;
+        row += static_cast<int>(profile->markers.items.size());
+      }
+    std::set<int> rows;
+    for (const auto& marker : edit.markers)
+      rows.insert(firstRow[marker.profile] + static_cast<int>(marker.index));
+    for (int changed : rows) markerList.MarkersChanged(changed + 1, this);
+  }
+  UpdateAllViews(ViewHint::Repaint);
+}
+
+void CTarvixDoc::TakeGroundVelocity(double velocity) {
+  App().settings.Velocity = velocity;
+  UpdateAllViews(ViewHint::Repaint);
+}
+
+void CTarvixDoc::WriteAntennaHeight(double height) {
+  for (auto& set : project.sets)
+    for (auto& profile : set->profiles) {
+      profile->header.gpsHeight = height;
+      profile->header.Write();
+    }
+}
+
+void CTarvixDoc::ApplySettings(bool orientationChanged) {
+  ApplyProfileOrder();
+  ComputeAlignment(0);
+  RefreshProfileViews();
+  RepaintMapViews(false);
+  if (orientationChanged) InitialUpdateAllViews();
+}
+
+void CTarvixDoc::StructureChanged(int fromSet, ViewRefresh refresh) {
+  SetModifiedFlag();
+  ComputeAlignment(fromSet);
+  if (refresh == ViewRefresh::Repaint) {
+    UpdateAllViews(ViewHint::Repaint);
+  } else {
+    RefreshProfileViews();
+    RepaintMapViews(false);
+  }
+}
+
+}  // namespace tarvix
