@@ -16,7 +16,6 @@ inline constexpr int kPrintPreview = 57609;
 inline constexpr int kCopy = 57634;
 inline constexpr int kCut = 57635;
 inline constexpr int kPaste = 57637;
-inline constexpr int kUndo = 57643;
 inline constexpr int kCascade = 57650;
 inline constexpr int kHelpTopics = 57667;
 inline constexpr int kNextPane = 57680;

@@ -234,6 +234,8 @@ void CTarvixDoc::OnProjectManager() {
     host_.Windows().RefreshTitle();
     ComputeAlignment(0);
   }
+  // The manager works on the project itself: whatever it changed cannot be undone.
+  ForgetUndoHistory();
   RefreshProfileViews();
   RepaintMapViews(false);
 }

@@ -5,6 +5,7 @@
 
 #include "document/DocumentCommandTable.h"
 #include "document/DocumentView.h"
+#include "document/EditHistory.h"
 #include "document/ProjectEdit.h"
 #include "filters/ScopedFilterList.h"
 #include "model/KTarvixProject.h"
@@ -53,8 +54,11 @@ class CTarvixDoc : public MarkerListDocument {
   // closing) and the data width for the next project.
   void OnCloseDocument();
 
-  bool IsModified() const { return modified_; }
-  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+  // Modified: changed outside the undo history since the last save, or by the steps taken or
+  // taken back since.
+  bool IsModified() const { return modifiedOutsideHistory_ || history_.ChangedSinceSave(); }
+  // True: a change that Undo does not take back; false: saved (or given up), as it now is.
+  void SetModifiedFlag(bool modified = true);
   const std::string& GetPathName() const { return pathName_; }
   void SetPathName(const std::string& path, bool addToRecentFiles);
 
@@ -97,10 +101,22 @@ class CTarvixDoc : public MarkerListDocument {
   // How the marker list learns of an edit: its changed rows set again, or the whole list filled
   // again (with nothing selected).
   enum class ListUpdate { Rows, Rebuild };
-  // The one way an edit of the interpretation reaches the project: it is applied, the document
-  // is marked modified when the project's files differ by it, the marker list is told (rebuilt
-  // when markers came or went, unless asked otherwise) and every view repaints.
+  // The one way an edit of the interpretation reaches the project: it is applied and recorded
+  // for Undo (the document is modified when the project's files differ by it), the marker list
+  // is told (rebuilt when markers came or went, unless asked otherwise) and every view repaints.
   void Apply(const ProjectEdit& edit, std::optional<ListUpdate> list = std::nullopt);
+  // The edits applied until EndEditRun undo as one step named `name` (a drag that inserts a run
+  // of markers).
+  void BeginEditRun(const std::string& name);
+  void EndEditRun();
+
+  // Undo and Redo walk the project's edits; the marker list is filled again and the views repaint.
+  void OnEditUndo();
+  void OnEditRedo();
+  const EditHistory& History() const { return history_; }
+  // The project changed in a way Undo cannot take back (its structure): the history goes, and
+  // with it anything to undo or redo.
+  void ForgetUndoHistory();
 
   // Changes beyond the interpretation.
   // Adds to the list's selection every marker of the selected marker's type, or every marker.
@@ -118,8 +134,8 @@ class CTarvixDoc : public MarkerListDocument {
     Reload    // the profile views read their traces again, the site maps repaint
   };
   // After a flow or dialog has changed the project's structure (profiles added, removed,
-  // reordered or moved): the document is marked modified, the alignment is recomputed from
-  // `fromSet`, the marker list filled again and the views refreshed.
+  // reordered or moved): the undo history is forgotten, the document is marked modified, the
+  // alignment is recomputed from `fromSet`, the marker list filled again and the views refreshed.
   void StructureChanged(int fromSet, ViewRefresh refresh);
 
   void RefreshProfileViews();
@@ -138,12 +154,14 @@ class CTarvixDoc : public MarkerListDocument {
 
  private:
   void ShowSaveError(const std::string& file) const;
+  void ShowUndoneOrRedone();
 
   DocumentHost& host_;
   DocumentCommandTable commands_{*this};
   std::vector<DocumentView*> views_;
   std::string pathName_;
-  bool modified_ = false;
+  EditHistory history_;
+  bool modifiedOutsideHistory_ = false;
 };
 
 }  // namespace tarvix

@@ -19,7 +19,7 @@ void CTarvixDoc::Apply(const ProjectEdit& requested, std::optional<ListUpdate> l
     // The selected marker may have moved or gone.
     state.ClearMarkerSelection();
   }
-  if (edit.ChangesProject()) SetModifiedFlag();
+  history_.Record(edit);
   auto& markerList = host_.MarkerList();
   if (edit.InsertsOrRemoves() || list == ListUpdate::Rebuild) {
     markerList.MarkersChanged(0, this);
@@ -37,6 +37,42 @@ void CTarvixDoc::Apply(const ProjectEdit& requested, std::optional<ListUpdate> l
     for (int changed : rows) markerList.MarkersChanged(changed + 1, this);
   }
   UpdateAllViews(ViewHint::Repaint);
+}
+
+void CTarvixDoc::BeginEditRun(const std::string& name) { history_.BeginRun(name); }
+
+void CTarvixDoc::EndEditRun() { history_.EndRun(); }
+
+void CTarvixDoc::OnEditUndo() {
+  const ProjectEdit* edit = history_.StepBack();
+  if (!edit) return;
+  edit->Apply(false);
+  ShowUndoneOrRedone();
+}
+
+void CTarvixDoc::OnEditRedo() {
+  const ProjectEdit* edit = history_.StepForward();
+  if (!edit) return;
+  edit->Apply(true);
+  ShowUndoneOrRedone();
+}
+
+void CTarvixDoc::ShowUndoneOrRedone() {
+  // The selection pointed at markers that may have moved or gone.
+  state.ClearMarkerSelection();
+  host_.MarkerList().MarkersChanged(0, this);
+  UpdateAllViews(ViewHint::Repaint);
+}
+
+void CTarvixDoc::SetModifiedFlag(bool modified) {
+  modifiedOutsideHistory_ = modified;
+  if (!modified) history_.MarkSaved();
+}
+
+void CTarvixDoc::ForgetUndoHistory() {
+  // What the forgotten steps changed stays unsaved.
+  if (history_.ChangedSinceSave()) modifiedOutsideHistory_ = true;
+  history_.Clear();
 }
 
 void CTarvixDoc::TakeGroundVelocity(double velocity) {
@@ -61,6 +97,7 @@ void CTarvixDoc::ApplySettings(bool orientationChanged) {
 }
 
 void CTarvixDoc::StructureChanged(int fromSet, ViewRefresh refresh) {
+  ForgetUndoHistory();
   SetModifiedFlag();
   ComputeAlignment(fromSet);
   if (refresh == ViewRefresh::Repaint) {

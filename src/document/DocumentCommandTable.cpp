@@ -6,22 +6,62 @@ namespace tarvix {
 
 namespace {
 CommandState Enabled(bool enabled = true) { return {enabled, false}; }
+
+std::string EditMenuText(const char* verb, const std::string& step, const char* keys) {
+  return std::string("&") + verb + (step.empty() ? "" : " " + step) + "\t" + keys;
+}
+
 }  // namespace
+
+std::string UndoMenuText(const std::string& step) { return EditMenuText("Undo", step, "Ctrl+Z"); }
+
+std::string RedoMenuText(const std::string& step) { return EditMenuText("Redo", step, "Ctrl+Y"); }
 
 DocumentCommandTable::DocumentCommandTable(CTarvixDoc& doc) {
   using namespace command;
   CTarvixDoc* d = &doc;
   // Only one project is open at a time: the recent files wait until it is closed.
-  for (int entry = 0; entry < kRecentFileCount; ++entry) Add(kRecentFile + entry, [] { return Enabled(false); }, nullptr);
-  Add(kSave, [] { return Enabled(); }, [d] { d->DoFileSave(); });
-  Add(kSaveAs, [] { return Enabled(); }, [d] { d->OnFileSaveAs(); });
-  Add(kAddProject, [] { return Enabled(); }, [d] { d->OnAddProject(); });
-  Add(kSiteMap, [d] { return CommandState{true, d->mapShown == 1}; }, [d] { d->OnSiteMap(); });
-  Add(kProjectManager, [] { return Enabled(); }, [d] { d->OnProjectManager(); });
-  Add(kEditFilterList, [d] { return Enabled(d->CurrentSetHasProfiles()); }, [d] { d->OnEditFilterList(); });
-  Add(kToggleFilters, [] { return Enabled(); }, [d] { d->OnToggleFilters(); });
-  Add(kMigration, [d] { return CommandState{true, d->state.migrationOn}; }, [d] { d->OnMigration(); });
-  Add(kArrangeIcons, [] { return Enabled(); }, [d] { d->OnArrangeIcons(); });
+  for (int entry = 0; entry < kRecentFileCount; ++entry)
+    Add(
+        kRecentFile + entry, [] { return Enabled(false); }, nullptr);
+  Add(
+      kSave, [] { return Enabled(); }, [d] { d->DoFileSave(); });
+  Add(
+      kSaveAs, [] { return Enabled(); }, [d] { d->OnFileSaveAs(); });
+  Add(
+      kAddProject, [] { return Enabled(); }, [d] { d->OnAddProject(); });
+  Add(
+      kUndo,
+      [d] {
+        return CommandState{d->History().CanUndo(), false, UndoMenuText(d->History().UndoName())};
+      },
+      [d] { d->OnEditUndo(); });
+  Add(
+      kRedo,
+      [d] {
+        return CommandState{d->History().CanRedo(), false, RedoMenuText(d->History().RedoName())};
+      },
+      [d] { d->OnEditRedo(); });
+  Add(
+      kSiteMap,
+      [d] {
+        return CommandState{true, d->mapShown == 1};
+      },
+      [d] { d->OnSiteMap(); });
+  Add(
+      kProjectManager, [] { return Enabled(); }, [d] { d->OnProjectManager(); });
+  Add(
+      kEditFilterList, [d] { return Enabled(d->CurrentSetHasProfiles()); }, [d] { d->OnEditFilterList(); });
+  Add(
+      kToggleFilters, [] { return Enabled(); }, [d] { d->OnToggleFilters(); });
+  Add(
+      kMigration,
+      [d] {
+        return CommandState{true, d->state.migrationOn};
+      },
+      [d] { d->OnMigration(); });
+  Add(
+      kArrangeIcons, [] { return Enabled(); }, [d] { d->OnArrangeIcons(); });
   AddPluggable(kExportDxf, [] { return true; });
   AddPluggable(kExportAscii, [] { return true; });
   AddPluggable(kExportTrelwin, [] { return true; });

@@ -100,6 +100,8 @@ ViewResponse ProfileViewInteraction::Press(const BandLayout& layout, const Input
   if (auto* tool = std::get_if<MarkerTool>(&tool_)) {
     if (!layout.image.Contains(event.at)) return {};
     tool->inserting = true;
+    // The run of markers one drag inserts undoes as one step.
+    doc_.BeginEditRun("Insert Markers");
     InsertOrBeep(*tool, layout.PlaceAt(event.at, doc_.state.firstColumn, doc_.state.firstSample), false);
     return {};
   }
@@ -142,8 +144,8 @@ ViewResponse ProfileViewInteraction::Move(const BandLayout& layout, Point point)
 }
 
 ViewResponse ProfileViewInteraction::Release(const BandLayout& layout, Point point) {
-  if (auto* tool = std::get_if<MarkerTool>(&tool_)) {
-    tool->inserting = false;
+  if (std::holds_alternative<MarkerTool>(tool_)) {
+    StopInserting();
     return Showing(CursorFor(layout, point));
   }
   if (std::holds_alternative<FirstArrivalDrag>(drag_)) {
@@ -311,8 +313,16 @@ ViewResponse ProfileViewInteraction::OnVScroll(ScrollAction action, int trackPos
                                              trackPosition));
 }
 
+void ProfileViewInteraction::StopInserting() {
+  auto* tool = std::get_if<MarkerTool>(&tool_);
+  if (!tool || !tool->inserting) return;
+  tool->inserting = false;
+  doc_.EndEditRun();
+}
+
 void ProfileViewInteraction::OnMarkerTool(int tool) {
   if (tool < 1 || tool > kMarkerTools) return;
+  StopInserting();
   const bool disarm = ArmedMarkerType() == tool;
   if (HyperbolaMode()) HyperbolaOff();
   // A tool starts with the mouse over nothing: what it was over belonged to the other tool.
@@ -335,12 +345,14 @@ void ProfileViewInteraction::OnHyperbolaTool() {
     HyperbolaOff();
     return;
   }
+  StopInserting();
   hover_ = Hover::Nothing;
   drag_ = std::monostate{};
   tool_ = HyperbolaTool(static_cast<float>(App().settings.Velocity));
 }
 
 void ProfileViewInteraction::Reset() {
+  StopInserting();
   if (!HyperbolaMode()) tool_ = SelectTool{};
   hover_ = Hover::Nothing;
   drag_ = std::monostate{};

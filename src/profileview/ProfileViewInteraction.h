@@ -105,6 +105,8 @@ class ProfileViewInteraction {
   ViewResponse KeyPress(const InputEvent& event);
 
   void InsertOrBeep(const MarkerTool& tool, const BandPlace& place, bool onlyEveryTwentieth);
+  // The button came up, or the tool goes: the run of inserted markers is complete.
+  void StopInserting();
   void ClearSelection(Modifiers modifiers);
   // Selects the first marker hit in each band; true when one was hit.
   bool SelectHits(const BandLayout& layout, Point point);

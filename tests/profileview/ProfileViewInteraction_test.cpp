@@ -95,6 +95,32 @@ TEST(ProfileViewInteractionTest, DraggingAMarkerToolInsertsOnEveryTwentiethTrace
   EXPECT_EQ(profile.markers.items.size(), 7u) << "the button is up";
 }
 
+TEST(ProfileViewInteractionTest, ARunOfMarkersInsertedByOneDragUndoesAsOneStep) {
+  InteractionFixture f;
+  auto& profile = f.AddBaseline(0, "a", 64, 120);
+  f.Show(620, 400);
+  f.interaction.OnMarkerTool(1);
+  f.Press(f.At(0, 10));
+  for (int column = 1; column <= 100; ++column) f.Move(f.At(column, 10));
+  f.Release(f.At(100, 10));
+  const std::vector<int> run{0, 20, 40, 60, 80, 100};
+  ASSERT_EQ(TracesOf(profile), run);
+  EXPECT_EQ(f.doc.History().UndoName(), "Insert Markers");
+  f.Click(f.At(110, 30));
+  EXPECT_EQ(f.doc.History().UndoName(), "Insert Marker");
+
+  f.doc.OnEditUndo();
+  EXPECT_EQ(TracesOf(profile), run);
+  f.doc.OnEditUndo();
+  EXPECT_TRUE(profile.markers.items.empty());
+  EXPECT_EQ(f.host.list.RowCount(), 0);
+  EXPECT_FALSE(f.doc.History().CanUndo());
+  EXPECT_FALSE(f.doc.IsModified());
+  f.doc.OnEditRedo();
+  EXPECT_EQ(TracesOf(profile), run);
+  EXPECT_EQ(f.host.list.RowCount(), 6);
+}
+
 TEST(ProfileViewInteractionTest, ClicksSelectTheMarkerHitAndCtrlKeepsTheOthers) {
   InteractionFixture f;
   auto& profile = f.AddBaseline(0, "a", 64, 400);
