@@ -1,6 +1,7 @@
 #include "app/MainMenu.h"
 
 #include "document/Commands.h"
+#include "document/DocumentCommandTable.h"
 #include "settings/TextHelpers.h"
 
 namespace tarvix {
@@ -49,8 +50,10 @@ PopupMenu MainMenu(bool projectOpen, const std::vector<std::string>& recentFiles
                  {Separator(), Item("Edit &Filter List\tF", kEditFilterList),
                   Item(ToggleFiltersText(true), kToggleFilters), Item("&Migration", kMigration)});
   }
-  PopupMenu bar = {Popup("&File", std::move(file)), Popup("&View", std::move(view)),
-                   Popup("&Tools", std::move(tools))};
+  PopupMenu bar = {Popup("&File", std::move(file))};
+  if (projectOpen)
+    bar.push_back(Popup("&Edit", {Item(UndoMenuText(""), kUndo), Item(RedoMenuText(""), kRedo)}));
+  bar.insert(bar.end(), {Popup("&View", std::move(view)), Popup("&Tools", std::move(tools))});
   if (projectOpen)
     bar.push_back(Popup("&Window", {Item("&Cascade", kCascade), Item("&Tile", kTile),
                                     Item("&Arrange Icons", kArrangeIcons)}));

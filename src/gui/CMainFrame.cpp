@@ -298,6 +298,7 @@ void CMainFrame::ApplyState(QAction* action, int id) const {
   const CommandState state = StateOf(id);
   action->setEnabled(state.enabled);
   if (action->isCheckable()) action->setChecked(state.checked);
+  if (!state.text.empty()) action->setText(FromUtf8(state.text));
 }
 
 void CMainFrame::UpdateCommandUI() {

@@ -35,7 +35,7 @@ TEST(MainMenu, TheProjectMenuAddsTheProjectsCommandsToTheApplicationsOwn) {
   const std::set<int> project = {kClose,        kSave,      kSaveAs,         kAddProject,    kProjectManager,
                                  kConvertToGps, kExportDxf, kExportAscii,    kExportTrelwin, kPrint,
                                  kPrintPreview, kSiteMap,   kEditFilterList, kToggleFilters, kMigration,
-                                 kCascade,      kTile,      kArrangeIcons};
+                                 kCascade,      kTile,      kArrangeIcons,   kUndo,          kRedo};
   EXPECT_EQ(CommandIds(MainMenu(false)), application);
   std::set<int> both = application;
   both.insert(project.begin(), project.end());
@@ -52,7 +52,8 @@ TEST(MainMenu, TopLevelMenusOfBothStates) {
     return texts;
   };
   EXPECT_EQ(titles(false), (std::vector<std::string>{"&File", "&View", "&Tools", "&Help"}));
-  EXPECT_EQ(titles(true), (std::vector<std::string>{"&File", "&View", "&Tools", "&Window", "&Help"}));
+  EXPECT_EQ(titles(true),
+            (std::vector<std::string>{"&File", "&Edit", "&View", "&Tools", "&Window", "&Help"}));
 }
 
 TEST(MainMenu, RecentFilesAndFilterToggleTexts) {

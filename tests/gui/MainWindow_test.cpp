@@ -281,8 +281,8 @@ TEST_F(MainWindowTest, TheHyperbolaMenuHandsTheRadiusToTheRemoteControl) {
 TEST_F(MainWindowTest, MenusFollowTheProjectAndTheFrameTitleTheProfilesShown) {
   CTarvixDoc& doc = OpenDemo();
   EXPECT_EQ(MenuTitles(Frame()),
-            (QStringList{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Tools"),
-                         QStringLiteral("&Window"), QStringLiteral("&Help")}));
+            (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View"),
+                         QStringLiteral("&Tools"), QStringLiteral("&Window"), QStringLiteral("&Help")}));
   ASSERT_EQ(Frame().ActionsOf(command::kClose).size(), 1u);
   EXPECT_TRUE(Frame().ActionsOf(command::kSave).front()->isEnabled());
   QAction* siteMap = Frame().ActionsOf(command::kSiteMap).front();

@@ -18,6 +18,7 @@
 #include "ModalScript.h"
 #include "app/CTarvixApp.h"
 #include "document/CTarvixDoc.h"
+#include "document/Commands.h"
 #include "gui/CChildFrame.h"
 #include "gui/CMainFrame.h"
 #include "gui/CMarkerControl.h"
@@ -121,6 +122,43 @@ TEST_F(ProfileInteractionTest, AMarkerToolClickAddsARowAndACrossThatSelectionFra
   EXPECT_TRUE(script.Done());
   EXPECT_EQ(question, QStringLiteral("Do you want to delete the marker?"));
   EXPECT_EQ(Rows(), before);
+}
+
+TEST_F(ProfileInteractionTest, CtrlZTakesAPlacedMarkerBackAndCtrlYPlacesItAgain) {
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  QAction* undo = Frame().ActionsOf(command::kUndo).front();
+  Frame().UpdateCommandUI();
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_EQ(undo->text(), QStringLiteral("&Undo\tCtrl+Z"));
+
+  const int before = Rows();
+  const QPoint at = FreeSpot();
+  Frame().ProfileFrame()->ToolBar().Buttons().at(CSlideToolBar::kMarkerTools[0])->trigger();
+  QTest::mouseClick(&View(), Qt::LeftButton, {}, at);
+  ASSERT_EQ(Rows(), before + 1);
+  Frame().UpdateCommandUI();
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_EQ(undo->text(), QStringLiteral("&Undo Insert Marker\tCtrl+Z"));
+  const QRgb marked = Pixel(Painted(), at.x(), at.y());
+
+  struct Step {
+    Qt::KeyboardModifiers keys;
+    Qt::Key key;
+    int rows;
+  };
+  const Step steps[] = {{Qt::ControlModifier, Qt::Key_Z, before},
+                        {Qt::ControlModifier, Qt::Key_Y, before + 1},
+                        {Qt::ControlModifier, Qt::Key_Z, before},
+                        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, before + 1}};
+  for (const auto& step : steps) {
+    QTest::keyClick(&Frame(), step.key, step.keys);
+    EXPECT_EQ(Rows(), step.rows);
+    EXPECT_EQ(Pixel(Painted(), at.x(), at.y()) == marked, step.rows > before) << "the cross";
+  }
+  Frame().UpdateCommandUI();
+  EXPECT_EQ(Frame().ActionsOf(command::kRedo).front()->text(), QStringLiteral("&Redo\tCtrl+Y"));
+  EXPECT_FALSE(Frame().ActionsOf(command::kRedo).front()->isEnabled());
 }
 
 TEST_F(ProfileInteractionTest, EditingThroughTheDialogChangesTheRow) {
