@@ -1,7 +1,5 @@
 #include "gui/CMapViewWidget.h"
 
-#include <QPainter>
-
 #include "document/CTarvixDoc.h"
 #include "gui/QtInput.h"
 #include "qtplatform/QtCanvas.h"
@@ -51,30 +49,25 @@ MapResponse CMapViewWidget::Answer(const InputEvent& event) {
       return view_.OnMouseWheel(event.wheelDelta, event.modifiers);
     case Gesture::KeyPress:
       return view_.OnKeyDown(event.key, event.modifiers);
+    case Gesture::Scroll:
+      return event.verticalBar ? view_.OnVScroll(event.scroll, event.thumb)
+                               : view_.OnHScroll(event.scroll, event.thumb);
   }
   return {};
 }
 
 void CMapViewWidget::Input(const InputEvent& event) {
   Apply(Answer(event));
-  // Keys and the wheel scroll without asking for the bars.
-  if (event.gesture == Gesture::Wheel || event.gesture == Gesture::KeyPress) ApplyScrollBars();
+  // Keys, the wheel and the bars scroll without asking for the bars.
+  if (event.gesture == Gesture::Wheel || event.gesture == Gesture::KeyPress ||
+      event.gesture == Gesture::Scroll)
+    ApplyScrollBars();
 }
 
-void CMapViewWidget::Scroll(Qt::Orientation orientation, ScrollAction action, int position) {
-  Apply(orientation == Qt::Horizontal ? view_.OnHScroll(action, position)
-                                      : view_.OnVScroll(action, position));
-  ApplyScrollBars();
-}
-
-void CMapViewWidget::paintEvent(QPaintEvent*) {
-  if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
-  {
-    QtCanvas canvas(frame_);
-    view_.OnDraw(canvas);
-    view_.DrawToolTip(canvas);
-  }
-  QPainter(this).drawImage(0, 0, frame_);
+void CMapViewWidget::PaintFrame(QImage& frame) {
+  QtCanvas canvas(frame);
+  view_.OnDraw(canvas);
+  view_.DrawToolTip(canvas);
 }
 
 void CMapViewWidget::resizeEvent(QResizeEvent*) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <QImage>
 #include <functional>
 
 #include "gui/InputWidget.h"
@@ -20,7 +19,6 @@ class CMapViewWidget : public InputWidget, public MapViewWindow {
   ~CMapViewWidget() override;
 
   CMapView& View() { return view_; }
-  const QImage& Frame() const { return frame_; }
   // Told the zoom box's new text.
   void SetZoomBoxHandler(std::function<void(const QString&)> handler) { zoomBox_ = std::move(handler); }
 
@@ -28,8 +26,8 @@ class CMapViewWidget : public InputWidget, public MapViewWindow {
 
  protected:
   void Input(const InputEvent& event) override;
-  void Scroll(Qt::Orientation orientation, ScrollAction action, int position) override;
-  void paintEvent(QPaintEvent* event) override;
+  // The map, with the marker tool tip over it.
+  void PaintFrame(QImage& frame) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -38,7 +36,6 @@ class CMapViewWidget : public InputWidget, public MapViewWindow {
 
   CTarvixDoc& doc_;
   CMapView view_;
-  QImage frame_;
   std::function<void(const QString&)> zoomBox_;
 };
 

@@ -1,7 +1,5 @@
 #include "gui/CTarvixViewWidget.h"
 
-#include <QPainter>
-
 #include "document/CTarvixDoc.h"
 #include "gui/QtInput.h"
 #include "qtplatform/QtCanvas.h"
@@ -47,35 +45,23 @@ void CTarvixViewWidget::Apply(const ViewResponse& response) {
 void CTarvixViewWidget::Input(const InputEvent& event) {
   const ViewResponse response = Interaction().Handle(event);
   Apply(response);
+  // A bar shows the position the view takes, not its own step.
+  if (event.gesture == Gesture::Scroll) ShowScrollPosition();
   if (const auto chosen = ChooseFromMenu(response.menu, event.at))
     Apply(Interaction().OnMenuCommand(*chosen));
 }
 
-void CTarvixViewWidget::Scroll(Qt::Orientation orientation, ScrollAction action, int position) {
-  Apply(orientation == Qt::Horizontal ? Interaction().OnHScroll(action, position)
-                                      : Interaction().OnVScroll(action, position));
-  ShowScrollPosition();
-}
-
-void CTarvixViewWidget::paintEvent(QPaintEvent*) {
-  const QSize client = size();
-  if (stale_ || radargram_.size() != client) {
-    if (radargram_.size() != client) radargram_ = QImage(client, QImage::Format_RGB32);
+void CTarvixViewWidget::PaintFrame(QImage& frame) {
+  if (stale_ || radargram_.size() != frame.size()) {
+    if (radargram_.size() != frame.size()) radargram_ = QImage(frame.size(), QImage::Format_RGB32);
     QtCanvas canvas(radargram_);
     view_.OnDraw(canvas);
     stale_ = false;
     ++radargramPaints_;
   }
-  frame_ = radargram_.copy();
-  {
-    QtCanvas canvas(frame_);
-    Interaction().DrawOverlay(canvas);
-  }
-  QPainter painter(this);
-  const int t = kScrollBarThickness;
-  painter.drawImage(QPoint(0, 0), frame_, QRect(0, 0, client.width() - t, client.height() - t));
-  painter.fillRect(QRect(client.width() - t, client.height() - t, t, t),
-                   palette().color(QPalette::Inactive, QPalette::Window));
+  frame = radargram_.copy();
+  QtCanvas canvas(frame);
+  Interaction().DrawOverlay(canvas);
 }
 
 void CTarvixViewWidget::resizeEvent(QResizeEvent*) { view_.OnSize(width(), height()); }

@@ -22,8 +22,6 @@ class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
 
   CTarvixView& View() { return view_; }
   ProfileViewInteraction& Interaction() { return view_.Interaction(); }
-  // The client area as last painted.
-  const QImage& Frame() const { return frame_; }
   // How often the radargram itself was painted; lines drawn over it alone do not count.
   int RadargramPaints() const { return radargramPaints_; }
   // Carries out what the interaction asked for after an event.
@@ -41,8 +39,8 @@ class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
 
  protected:
   void Input(const InputEvent& event) override;
-  void Scroll(Qt::Orientation orientation, ScrollAction action, int position) override;
-  void paintEvent(QPaintEvent* event) override;
+  // The radargram as last painted, with the interaction's lines over it.
+  void PaintFrame(QImage& frame) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -54,7 +52,6 @@ class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
   QImage radargram_;
   bool stale_ = true;
   int radargramPaints_ = 0;
-  QImage frame_;
 };
 
 }  // namespace tarvix

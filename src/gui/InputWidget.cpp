@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -30,7 +31,7 @@ InputWidget::InputWidget(QWidget* parent)
       const int position = bar->sliderPosition();
       // The bar shows the position the view takes, not its own step.
       bar->setSliderPosition(bar->value());
-      Scroll(bar->orientation(), ScrollActionOf(action), position);
+      Input(ScrollInput(bar->orientation() == Qt::Vertical, ScrollActionOf(action), position));
     });
 }
 
@@ -49,6 +50,19 @@ void InputWidget::ShowScrollPositions(int horizontal, int vertical) {
 
 std::optional<int> InputWidget::ChooseFromMenu(const PopupMenu& items, Point at) {
   return tarvix::ChooseFromMenu(*this, items, mapToGlobal(QPoint(at.x, at.y)));
+}
+
+void InputWidget::paintEvent(QPaintEvent*) {
+  if (frame_.size() != size()) frame_ = QImage(size(), QImage::Format_RGB32);
+  PaintFrame(frame_);
+  QPainter painter(this);
+  painter.drawImage(0, 0, frame_);
+  // The corner between two bars belongs to neither.
+  if (horizontal_->isVisible() && vertical_->isVisible()) {
+    const int t = kScrollBarThickness;
+    painter.fillRect(QRect(width() - t, height() - t, t, t),
+                     palette().color(QPalette::Inactive, QPalette::Window));
+  }
 }
 
 void InputWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Geometry.h"
+#include "platform/ScrollBar.h"
 
 namespace tarvix {
 
@@ -12,7 +13,7 @@ struct Modifiers {
   bool shift = false;
 };
 
-// What the user does with the mouse or the keyboard in a view.
+// What the user does with the mouse, the keyboard or the scroll bars in a view.
 enum class Gesture {
   Press,        // the left button goes down
   Move,         // the mouse moves, with or without a button down
@@ -20,7 +21,8 @@ enum class Gesture {
   DoubleClick,  // the left button, twice
   ContextMenu,  // the right button goes down
   Wheel,        // the wheel turns by `wheelDelta` (120 a notch, positive away from the user)
-  KeyPress      // `key` goes down
+  KeyPress,     // `key` goes down
+  Scroll        // a scroll bar reports `scroll`, its thumb at `thumb`
 };
 
 // One input in client coordinates.
@@ -30,6 +32,9 @@ struct InputEvent {
   Modifiers modifiers;
   Key key = Key::Other;
   int wheelDelta = 0;
+  bool verticalBar = false;
+  ScrollAction scroll = ScrollAction::EndScroll;
+  int thumb = 0;
 };
 
 inline InputEvent MouseInput(Gesture gesture, Point at, Modifiers modifiers = {}) {
@@ -51,6 +56,15 @@ inline InputEvent KeyInput(Key key, Modifiers modifiers = {}) {
 inline InputEvent WheelInput(int delta, Point at = {}, Modifiers modifiers = {}) {
   InputEvent event = MouseInput(Gesture::Wheel, at, modifiers);
   event.wheelDelta = delta;
+  return event;
+}
+
+inline InputEvent ScrollInput(bool verticalBar, ScrollAction scroll, int thumb) {
+  InputEvent event;
+  event.gesture = Gesture::Scroll;
+  event.verticalBar = verticalBar;
+  event.scroll = scroll;
+  event.thumb = thumb;
   return event;
 }
 

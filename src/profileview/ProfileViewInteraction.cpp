@@ -88,6 +88,8 @@ ViewResponse ProfileViewInteraction::Handle(const InputEvent& event) {
     }
     case Gesture::KeyPress:
       return KeyPress(event);
+    case Gesture::Scroll:
+      return Scroll(event);
   }
   return {};
 }
@@ -300,17 +302,16 @@ ViewResponse ProfileViewInteraction::ScrollSampleTo(int sample) {
   return Scrolled();
 }
 
-ViewResponse ProfileViewInteraction::OnHScroll(ScrollAction action, int trackPosition) {
+ViewResponse ProfileViewInteraction::Scroll(const InputEvent& event) {
+  if (event.verticalBar) {
+    const auto& bar = view_.VerticalBar();
+    return ScrollSampleTo(VerticalScrollTarget({bar.min, bar.max, doc_.state.firstSample},
+                                               bar.page * view_.DisplayedCount(), bar.page, event.scroll,
+                                               event.thumb));
+  }
   const auto& bar = view_.HorizontalBar();
-  return ScrollColumnTo(
-      HorizontalScrollTarget({bar.min, bar.max, doc_.state.firstColumn}, bar.page, action, trackPosition));
-}
-
-ViewResponse ProfileViewInteraction::OnVScroll(ScrollAction action, int trackPosition) {
-  const auto& bar = view_.VerticalBar();
-  return ScrollSampleTo(VerticalScrollTarget({bar.min, bar.max, doc_.state.firstSample},
-                                             bar.page * view_.DisplayedCount(), bar.page, action,
-                                             trackPosition));
+  return ScrollColumnTo(HorizontalScrollTarget({bar.min, bar.max, doc_.state.firstColumn}, bar.page,
+                                               event.scroll, event.thumb));
 }
 
 void ProfileViewInteraction::StopInserting() {

@@ -55,8 +55,6 @@ class ProfileViewInteraction {
   ViewResponse Handle(const InputEvent& event);
   // The choice from the menu of the last context-menu input.
   ViewResponse OnMenuCommand(int id);
-  ViewResponse OnHScroll(ScrollAction action, int trackPosition);
-  ViewResponse OnVScroll(ScrollAction action, int trackPosition);
 
   // Tool bar: marker tool 1..7 (type k − 1), pressed again to disarm, and the hyperbola tool.
   void OnMarkerTool(int tool);
@@ -103,6 +101,7 @@ class ProfileViewInteraction {
   ViewResponse Release(const BandLayout& layout, Point point);
   ViewResponse ContextMenu(const BandLayout& layout, const InputEvent& event);
   ViewResponse KeyPress(const InputEvent& event);
+  ViewResponse Scroll(const InputEvent& event);
 
   void InsertOrBeep(const MarkerTool& tool, const BandPlace& place, bool onlyEveryTwentieth);
   // The button came up, or the tool goes: the run of inserted markers is complete.

@@ -8,15 +8,9 @@ namespace {
 using testing::DocumentFixture;
 using testing::EventLog;
 
-// Markers m0, m1 on a1; m2 on a2; m3 on b1, listed in that order.
 struct MarkerFixture : DocumentFixture {
   MarkerFixture() {
-    OpenSite();
-    AddMarker(0, 0, 1, "m0");
-    AddMarker(0, 0, 2, "m1");
-    AddMarker(0, 1, 3, "m2");
-    AddMarker(1, 0, 4, "m3");
-    host.list.MarkersChanged(0, doc.get());
+    OpenSiteWithMarkers();
     doc->AttachView(view);
   }
   testing::RecordingProfileView view{host.log};

@@ -13,15 +13,10 @@ namespace {
 
 using testing::DocumentFixture;
 
-// The site project saved with markers m0, m1 on a1, m2 on a2 and m3 on b1.
+// The site with its markers, saved.
 struct UndoFixture : DocumentFixture {
   UndoFixture() {
-    OpenSite();
-    AddMarker(0, 0, 1, "m0");
-    AddMarker(0, 0, 2, "m1");
-    AddMarker(0, 1, 3, "m2");
-    AddMarker(1, 0, 4, "m3");
-    host.list.MarkersChanged(0, doc.get());
+    OpenSiteWithMarkers();
     Save();
   }
   void Save() { EXPECT_TRUE(doc->OnSaveDocument(sitePath)); }

@@ -62,6 +62,12 @@ struct InteractionFixture : ViewFixture {
   PopupMenu ContextMenu(Point p, Modifiers modifiers = {}) {
     return interaction.Handle(MouseInput(Gesture::ContextMenu, p, modifiers)).menu;
   }
+  // The button down at `fromColumn` of row `row` in the first band, then a move to every column
+  // up to `toColumn`; the button stays down.
+  void DragAlongRow(int fromColumn, int toColumn, int row) {
+    Press(At(fromColumn, row));
+    for (int column = fromColumn + 1; column <= toColumn; ++column) Move(At(column, row));
+  }
   void Click(Point p, Modifiers modifiers = {}) {
     Move(p);
     Press(p, modifiers);

@@ -80,8 +80,7 @@ TEST(ProfileViewInteractionTest, DraggingAMarkerToolInsertsOnEveryTwentiethTrace
   auto& profile = f.AddBaseline(0, "a", 64, 120);
   f.Show(620, 400);
   f.interaction.OnMarkerTool(1);
-  f.Press(f.At(0, 10));
-  for (int column = 1; column <= 100; ++column) f.Move(f.At(column, 10));
+  f.DragAlongRow(0, 100, 10);
   EXPECT_EQ(TracesOf(profile), (std::vector<int>{0, 20, 40, 60, 80, 100}));
   // The same column again inserts again; beyond the profile's end every move beeps instead.
   f.Move(f.At(40, 12));
@@ -100,8 +99,7 @@ TEST(ProfileViewInteractionTest, ARunOfMarkersInsertedByOneDragUndoesAsOneStep) 
   auto& profile = f.AddBaseline(0, "a", 64, 120);
   f.Show(620, 400);
   f.interaction.OnMarkerTool(1);
-  f.Press(f.At(0, 10));
-  for (int column = 1; column <= 100; ++column) f.Move(f.At(column, 10));
+  f.DragAlongRow(0, 100, 10);
   f.Release(f.At(100, 10));
   const std::vector<int> run{0, 20, 40, 60, 80, 100};
   ASSERT_EQ(TracesOf(profile), run);
