@@ -154,7 +154,9 @@ class CTarvixDoc : public MarkerListDocument {
 
  private:
   void ShowSaveError(const std::string& file) const;
-  void ShowUndoneOrRedone();
+  // Tells the marker list and the views what an edit changed.
+  void Show(const ProjectEdit& edit, std::optional<ListUpdate> list);
+  void TakeStep(bool forward);
 
   DocumentHost& host_;
   DocumentCommandTable commands_{*this};

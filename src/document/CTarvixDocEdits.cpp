@@ -15,13 +15,15 @@ void CTarvixDoc::Apply(const ProjectEdit& requested, std::optional<ListUpdate> l
   edit.DropNoChanges();
   if (edit.Empty()) return;
   edit.Apply(true);
-  if (edit.InsertsOrRemoves()) {
-    // The selected marker may have moved or gone.
-    state.ClearMarkerSelection();
-  }
   history_.Record(edit);
+  Show(edit, list);
+}
+
+void CTarvixDoc::Show(const ProjectEdit& edit, std::optional<ListUpdate> list) {
   auto& markerList = host_.MarkerList();
   if (edit.InsertsOrRemoves() || list == ListUpdate::Rebuild) {
+    // The selected marker may have moved or gone.
+    if (edit.InsertsOrRemoves()) state.ClearMarkerSelection();
     markerList.MarkersChanged(0, this);
   } else {
     std::map<const KRadarProfile*, int> firstRow;
@@ -43,25 +45,22 @@ void CTarvixDoc::BeginEditRun(const std::string& name) { history_.BeginRun(name)
 
 void CTarvixDoc::EndEditRun() { history_.EndRun(); }
 
-void CTarvixDoc::OnEditUndo() {
-  const ProjectEdit* edit = history_.StepBack();
-  if (!edit) return;
-  edit->Apply(false);
-  ShowUndoneOrRedone();
-}
+void CTarvixDoc::OnEditUndo() { TakeStep(false); }
 
-void CTarvixDoc::OnEditRedo() {
-  const ProjectEdit* edit = history_.StepForward();
-  if (!edit) return;
-  edit->Apply(true);
-  ShowUndoneOrRedone();
-}
+void CTarvixDoc::OnEditRedo() { TakeStep(true); }
 
-void CTarvixDoc::ShowUndoneOrRedone() {
-  // The selection pointed at markers that may have moved or gone.
-  state.ClearMarkerSelection();
-  host_.MarkerList().MarkersChanged(0, this);
-  UpdateAllViews(ViewHint::Repaint);
+void CTarvixDoc::TakeStep(bool forward) {
+  const ProjectEdit* next = history_.Next(forward);
+  if (!next) return;
+  // A structure changed without telling the document leaves steps that no longer fit; they
+  // are dropped rather than applied to the wrong markers.
+  if (!next->Fits(project, forward)) {
+    ForgetUndoHistory();
+    return;
+  }
+  const ProjectEdit* edit = forward ? history_.StepForward() : history_.StepBack();
+  edit->Apply(forward);
+  Show(*edit, std::nullopt);
 }
 
 void CTarvixDoc::SetModifiedFlag(bool modified) {

@@ -32,9 +32,14 @@ void EditHistory::EndRun() {
   runRecorded_ = false;
 }
 
-std::string EditHistory::UndoName() const { return CanUndo() ? steps_[done_ - 1].name : std::string(); }
+std::string EditHistory::UndoName() const { return CanUndo() ? Next(false)->name : std::string(); }
 
-std::string EditHistory::RedoName() const { return CanRedo() ? steps_[done_].name : std::string(); }
+std::string EditHistory::RedoName() const { return CanRedo() ? Next(true)->name : std::string(); }
+
+const ProjectEdit* EditHistory::Next(bool forward) const {
+  if (forward) return CanRedo() ? &steps_[done_] : nullptr;
+  return CanUndo() ? &steps_[done_ - 1] : nullptr;
+}
 
 const ProjectEdit* EditHistory::StepBack() {
   EndRun();

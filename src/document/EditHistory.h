@@ -25,6 +25,8 @@ class EditHistory {
   // The name of the step Undo or Redo would take; empty when there is none.
   std::string UndoName() const;
   std::string RedoName() const;
+  // The step Undo (forward false) or Redo would take; null when there is none.
+  const ProjectEdit* Next(bool forward) const;
   // The step to take back or to apply again, the history moving over it; null when there is none.
   const ProjectEdit* StepBack();
   const ProjectEdit* StepForward();

@@ -36,7 +36,9 @@ std::string MarkerCoordinate(const KRadarProfile& profile, const KMarker& marker
   // A header without a sampling step has no depth scale.
   const double frequency = profile.header.GetFrequency();
   const double depth =
-      frequency > 0 ? MetresToDisplay((marker.sample - settings.ZeroLevel) * settings.Velocity * 0.5 / frequency) : 0;
+      frequency > 0
+          ? MetresToDisplay((marker.sample - settings.ZeroLevel) * settings.Velocity * 0.5 / frequency)
+          : 0;
   if (!profile.IsGPSProfile())
     return Format("X:%-8.2f  Y:%-8.2f  Z:%-8.2f  %s", MetresToDisplay(at.x), MetresToDisplay(at.y), depth,
                   UnitLabel().c_str());

@@ -1,6 +1,9 @@
 #include "document/ProjectEdit.h"
 
-#include "model/KRadarProfile.h"
+#include <algorithm>
+#include <map>
+
+#include "model/KTarvixProject.h"
 #include "settings/AppContext.h"
 
 namespace tarvix {
@@ -44,6 +47,23 @@ bool ProjectEdit::ChangesProject() const {
   for (const auto& edit : markers)
     if (edit.kind != MarkerEdit::Kind::Replace || !SameStoredMarker(edit.before, edit.after)) return true;
   return false;
+}
+
+bool ProjectEdit::Fits(const KTarvixProject& project, bool forward) const {
+  std::map<const KRadarProfile*, std::size_t> sizes;
+  for (const auto& set : project.sets)
+    for (const auto& profile : set->profiles) sizes[profile.get()] = profile->markers.items.size();
+  const auto fits = [&](const MarkerEdit& edit) {
+    const auto size = sizes.find(edit.profile);
+    if (size == sizes.end()) return false;
+    const bool inserts =
+        edit.kind == MarkerEdit::Kind::Insert ? forward : edit.kind == MarkerEdit::Kind::Remove && !forward;
+    if (edit.index > size->second || (!inserts && edit.index == size->second)) return false;
+    if (edit.kind != MarkerEdit::Kind::Replace) size->second = inserts ? size->second + 1 : size->second - 1;
+    return true;
+  };
+  if (forward) return std::all_of(markers.begin(), markers.end(), fits);
+  return std::all_of(markers.rbegin(), markers.rend(), fits);
 }
 
 void ProjectEdit::Apply(bool forward) const {

@@ -9,6 +9,7 @@
 namespace tarvix {
 
 class KRadarProfile;
+class KTarvixProject;
 
 // One marker inserted at, removed from or replaced at `index` of a profile's markers.
 struct MarkerEdit {
@@ -42,6 +43,9 @@ struct ProjectEdit {
   // The project's files differ by it: a marker's visibility and the first arrival are not
   // stored in them.
   bool ChangesProject() const;
+  // Whether it can be applied to the project as it stands: its profiles are the project's and
+  // each index lies within their markers when its turn comes.
+  bool Fits(const KTarvixProject& project, bool forward) const;
   // Forward applies the edit, backward takes it back.
   void Apply(bool forward) const;
   // A later edit joins this one (a run of markers inserted by one drag).

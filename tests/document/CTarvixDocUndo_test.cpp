@@ -7,6 +7,7 @@
 #include "document/CMrkDlg.h"
 #include "document/DocumentCommandTable.h"
 #include "document/DocumentFixture.h"
+#include "viewstate/GlobalMarkers.h"
 
 namespace tarvix {
 namespace {
@@ -106,7 +107,9 @@ TEST(CTarvixDocUndoTest, EachEditUndoneRestoresTheListAndTheSavedFilesByteForByt
     EXPECT_FALSE(f.doc->IsModified()) << c.step;
     EXPECT_FALSE(f.doc->History().CanUndo()) << c.step;
     EXPECT_EQ(f.doc->History().RedoName(), c.step);
-    EXPECT_EQ(f.doc->state.selectedMarker, -1) << c.step;
+    // The selection names one of the project's markers, or none.
+    const KMarker* selected = f.doc->state.selectedMarkerRef;
+    EXPECT_EQ(LocateMarker(f.doc->project, selected).marker, selected) << c.step;
     f.Save();
     EXPECT_EQ(f.Files(), savedFiles) << c.step;
 
@@ -173,6 +176,29 @@ TEST(CTarvixDocUndoTest, AStructureChangeClearsTheHistoryAndTheMenuSaysSo) {
   EXPECT_EQ(commands.State(command::kUndo)->text, "&Undo\tCtrl+Z");
   EXPECT_FALSE(commands.Run(command::kUndo));
   EXPECT_TRUE(f.doc->IsModified());
+}
+
+TEST(CTarvixDocUndoTest, StepsThatNoLongerFitTheProjectAreDroppedNotApplied) {
+  struct Case {
+    const char* name;
+    std::function<void(UndoFixture&)> unreported;  // a change that did not tell the document
+  };
+  const Case cases[] = {
+      {"markers gone", [](UndoFixture& f) { f.Profile(0, 0).markers.items.clear(); }},
+      {"profile gone",
+       [](UndoFixture& f) {
+         f.doc->project.sets[0]->profiles.erase(f.doc->project.sets[0]->profiles.begin());
+       }},
+  };
+  for (const auto& c : cases) {
+    UndoFixture f;
+    f.doc->MoveMarker(f.Profile(0, 0).markers.items[1], 5, 1);
+    c.unreported(f);
+    f.doc->OnEditUndo();
+    EXPECT_FALSE(f.doc->History().CanUndo()) << c.name;
+    EXPECT_FALSE(f.doc->History().CanRedo()) << c.name;
+    EXPECT_TRUE(f.doc->IsModified()) << c.name;
+  }
 }
 
 }  // namespace
