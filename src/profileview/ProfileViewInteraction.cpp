@@ -150,10 +150,12 @@ ViewResponse ProfileViewInteraction::Release(const BandLayout& layout, Point poi
   if (std::holds_alternative<FirstArrivalDrag>(drag_)) {
     const int level = std::get<FirstArrivalDrag>(drag_).level;
     drag_ = std::monostate{};
+    // The views repaint with the axes at the new first arrival; the feedback lines go with the
+    // overlay.
     doc_.SetFirstArrival(level);
-    // The axes show the first arrival where it now is; the feedback lines go.
-    doc_.UpdateAllViews(ViewHint::Repaint);
-    return Capturing(Cursor::SizeNorthSouth, false);
+    ViewResponse response = Capturing(Cursor::SizeNorthSouth, false);
+    response.overlay = true;
+    return response;
   }
   if (std::holds_alternative<MarkerDrag>(drag_)) {
     const MarkerDrag drag = std::get<MarkerDrag>(drag_);
