@@ -5,7 +5,7 @@
 
 namespace tarvix {
 
-const std::array<Accelerator, 19> kMainAccelerators = {{
+const std::array<Accelerator, 21> kMainAccelerators = {{
     {"Ctrl+N", command::kNew},
     {"Ctrl+O", command::kOpen},
     {"Ctrl+S", command::kSave},
@@ -25,6 +25,8 @@ const std::array<Accelerator, 19> kMainAccelerators = {{
     {"Shift+Ins", command::kPaste},
     {"Ctrl+Z", command::kUndo},
     {"Alt+Backspace", command::kUndo},
+    {"Ctrl+Y", command::kRedo},
+    {"Ctrl+Shift+Z", command::kRedo},
 }};
 
 }  // namespace tarvix

@@ -12,6 +12,6 @@ struct Accelerator {
 
 // The main window's only accelerator table. A key whose command has no handler in the current
 // state does nothing.
-extern const std::array<Accelerator, 19> kMainAccelerators;
+extern const std::array<Accelerator, 21> kMainAccelerators;
 
 }  // namespace tarvix

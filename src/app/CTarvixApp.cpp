@@ -151,12 +151,7 @@ void CTarvixApp::OnOptions() {
   const bool orientationChanged = general.orientation != s.Orientation;
   s.Orientation = general.orientation;
   s.CoordOrder = general.coordOrder;
-  if (document_)
-    for (auto& set : document_->project.sets)
-      for (auto& profile : set->profiles) {
-        profile->header.gpsHeight = gpr.gpsHeight;
-        profile->header.Write();
-      }
+  if (document_) document_->WriteAntennaHeight(gpr.gpsHeight);
   for (std::size_t i = 0; i < sheet.markers.names.size(); ++i) s.markerTypeNames[i] = sheet.markers.names[i];
 
   if (sizeChanged) {
@@ -169,18 +164,13 @@ void CTarvixApp::OnOptions() {
     context.LoadSettings();
     return;
   }
-  if (!document_) return;
-  document_->ApplyProfileOrder();
-  document_->ComputeAlignment(0);
-  document_->RefreshProfileViews();
-  document_->RepaintMapViews(false);
-  if (orientationChanged) document_->InitialUpdateAllViews();
+  if (document_) document_->ApplySettings(orientationChanged);
 }
 
 void CTarvixApp::OnChangePalette() {
   if (!paletteEditor_) return;
   paletteEditor_->PalEdit(App().settings.Palette, App().startupDirectory);
-  if (document_) document_->UpdateAllViews(0);
+  if (document_) document_->UpdateAllViews(ViewHint::Repaint);
 }
 
 void CTarvixApp::OnFileClose() {
@@ -197,7 +187,8 @@ bool CTarvixApp::OnAppExit() {
 std::optional<CommandState> CTarvixApp::OwnState(int id) const {
   using namespace command;
   if (id >= kRecentFile && id < kRecentFile + kRecentFileCount)
-    return CommandState{!document_ && static_cast<std::size_t>(id - kRecentFile) < recentFiles_.Entries().size()};
+    return CommandState{!document_ &&
+                        static_cast<std::size_t>(id - kRecentFile) < recentFiles_.Entries().size()};
   switch (id) {
     case kNew:
     case kOpen:

@@ -1,23 +1,30 @@
 #include "app/MainMenu.h"
 
 #include "document/Commands.h"
+#include "document/DocumentCommandTable.h"
 #include "settings/TextHelpers.h"
 
 namespace tarvix {
 
 namespace {
 
-MainMenuItem Item(std::string text, int id) { return {std::move(text), id, {}}; }
-MainMenuItem Separator() { return {}; }
-MainMenuItem Popup(std::string text, std::vector<MainMenuItem> items) {
-  return {std::move(text), 0, std::move(items)};
+MenuItem Item(std::string text, int id) { return {id, std::move(text)}; }
+MenuItem Separator() { return MenuItem::Separator(); }
+MenuItem Popup(std::string text, PopupMenu items) { return {std::move(text), std::move(items)}; }
+
+PopupMenu RecentFileItems(const std::vector<std::string>& recentFiles) {
+  if (recentFiles.empty()) return {Item("Recent File", command::kRecentFile)};
+  PopupMenu items;
+  for (std::size_t i = 0; i < recentFiles.size(); ++i)
+    items.push_back(Item(RecentFileMenuText(i, recentFiles[i]), command::kRecentFile + static_cast<int>(i)));
+  return items;
 }
 
 }  // namespace
 
-std::vector<MainMenuItem> MainMenu(bool projectOpen) {
+PopupMenu MainMenu(bool projectOpen, const std::vector<std::string>& recentFiles) {
   using namespace command;
-  std::vector<MainMenuItem> file = {Item("&New\tCtrl+N", kNew), Item("&Open...\tCtrl+O", kOpen)};
+  PopupMenu file = {Item("&New\tCtrl+N", kNew), Item("&Open...\tCtrl+O", kOpen)};
   if (projectOpen) {
     file.insert(file.end(),
                 {Item("&Close", kClose), Item("&Save\tCtrl+S", kSave), Item("Save &As...", kSaveAs),
@@ -29,20 +36,24 @@ std::vector<MainMenuItem> MainMenu(bool projectOpen) {
   } else {
     file.push_back(Separator());
   }
-  file.insert(file.end(), {Item("P&rint Setup...", kPrintSetup), Separator(),
-                           Item("Recent File", kRecentFile), Separator(), Item("E&xit", kExit)});
+  file.insert(file.end(), {Item("P&rint Setup...", kPrintSetup), Separator()});
+  const PopupMenu recent = RecentFileItems(recentFiles);
+  file.insert(file.end(), recent.begin(), recent.end());
+  file.insert(file.end(), {Separator(), Item("E&xit", kExit)});
 
-  std::vector<MainMenuItem> view = {Item("&Toolbar", kViewToolBar), Item("&Status Bar", kViewStatusBar),
-                                    Item("&Marker List", kMarkerList)};
-  std::vector<MainMenuItem> tools = {Item("&Options", kOptions), Item("Change &Palette\tP", kChangePalette)};
+  PopupMenu view = {Item("&Toolbar", kViewToolBar), Item("&Status Bar", kViewStatusBar),
+                    Item("&Marker List", kMarkerList)};
+  PopupMenu tools = {Item("&Options", kOptions), Item("Change &Palette\tP", kChangePalette)};
   if (projectOpen) {
     view.push_back(Item("Site Map\tCtrl+M", kSiteMap));
     tools.insert(tools.end(),
                  {Separator(), Item("Edit &Filter List\tF", kEditFilterList),
                   Item(ToggleFiltersText(true), kToggleFilters), Item("&Migration", kMigration)});
   }
-  std::vector<MainMenuItem> bar = {Popup("&File", std::move(file)), Popup("&View", std::move(view)),
-                                   Popup("&Tools", std::move(tools))};
+  PopupMenu bar = {Popup("&File", std::move(file))};
+  if (projectOpen)
+    bar.push_back(Popup("&Edit", {Item(UndoMenuText(""), kUndo), Item(RedoMenuText(""), kRedo)}));
+  bar.insert(bar.end(), {Popup("&View", std::move(view)), Popup("&Tools", std::move(tools))});
   if (projectOpen)
     bar.push_back(Popup("&Window", {Item("&Cascade", kCascade), Item("&Tile", kTile),
                                     Item("&Arrange Icons", kArrangeIcons)}));

@@ -10,9 +10,9 @@ namespace tarvix {
 class CFileWarnDlg : public DialogModel {
  public:
   static constexpr const char* kCaption = "Warning";
-  static constexpr std::array<const char*, 4> kLines = {"If the radar data files have the same",
-                                                        "name this operation will overwrite ",
-                                                        "files in the current project directory.", "Continue?"};
+  static constexpr std::array<const char*, 4> kLines = {
+      "If the radar data files have the same", "name this operation will overwrite ",
+      "files in the current project directory.", "Continue?"};
   static constexpr const char* kDontShowAgain = "Don't show this warning in the future.";
 
   std::string DialogName() const override { return "CFileWarnDlg"; }

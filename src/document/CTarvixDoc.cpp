@@ -33,7 +33,8 @@ namespace {
 constexpr const char* kProjectFilter = "Tarvix project files (*.tvx)|*.tvx|All files (*.*)|*.*||";
 constexpr const char* kTemplateFilter = "Tarvix project Files (*.tvx)|*.tvx||";
 
-MessageAnswer Ask(const std::string& text, const std::string& caption, MessageIcon icon, MessageButtons buttons) {
+MessageAnswer Ask(const std::string& text, const std::string& caption, MessageIcon icon,
+                  MessageButtons buttons) {
   return App().ui.ShowMessage({text, caption, icon, buttons});
 }
 
@@ -223,9 +224,7 @@ void CTarvixDoc::OnAddProject() {
     return;
   }
   project.Merge(added);
-  SetModifiedFlag();
-  ComputeAlignment(setsBefore);
-  UpdateAllViews(0);
+  StructureChanged(setsBefore, ViewRefresh::Repaint);
 }
 
 void CTarvixDoc::OnProjectManager() {
@@ -235,6 +234,8 @@ void CTarvixDoc::OnProjectManager() {
     host_.Windows().RefreshTitle();
     ComputeAlignment(0);
   }
+  // The manager works on the project itself: whatever it changed cannot be undone.
+  ForgetUndoHistory();
   RefreshProfileViews();
   RepaintMapViews(false);
 }
@@ -263,7 +264,8 @@ bool CTarvixDoc::CurrentSetHasProfiles() const {
 
 void CTarvixDoc::OnEditFilterList() {
   const auto* set = state.CurrentSet(project);
-  if (!set || state.selectedProfile < 0 || state.selectedProfile >= static_cast<int>(set->profiles.size())) return;
+  if (!set || state.selectedProfile < 0 || state.selectedProfile >= static_cast<int>(set->profiles.size()))
+    return;
   if (!set->profiles[static_cast<std::size_t>(state.selectedProfile)]->EditFilters()) return;
   SetModifiedFlag();
   RefreshProfileViews();
@@ -310,38 +312,6 @@ bool CTarvixDoc::ComputeAlignment(int fromSet) {
   return true;
 }
 
-void CTarvixDoc::DeleteSelectedMarkers() {
-  if (state.selectedMarker == -1) return;
-  const auto& list = host_.MarkerList();
-  int selected = 0;
-  ForEachMarker(project, [&](const KRadarProfile&, const KMarker&, int global) {
-    if (list.IsMarkerSelected(global)) ++selected;
-  });
-  if (selected == 0) {
-    state.ClearMarkerSelection();
-    return;
-  }
-  const char* question =
-      selected == 1 ? "Do you want to delete the marker?" : "Do you want to delete the selected markers?";
-  if (Ask(question, "Warning", MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) return;
-
-  // Global indices are those of the list, counted before anything is removed.
-  int global = 0;
-  for (auto& set : project.sets)
-    for (auto& profile : set->profiles) {
-      auto& items = profile->markers.items;
-      std::vector<KMarker> kept;
-      for (auto& marker : items)
-        if (!list.IsMarkerSelected(global++)) kept.push_back(std::move(marker));
-      items = std::move(kept);
-    }
-  host_.MarkerList().MarkersChanged(0, this);
-  UpdateAllViews(0);
-  SetModifiedFlag();
-  // The reference would point into a list that has changed.
-  state.ClearMarkerSelection();
-}
-
 void CTarvixDoc::RefreshProfileViews() {
   for (auto* view : views_)
     if (auto* profileView = dynamic_cast<ProfileDocumentView*>(view)) {
@@ -359,7 +329,7 @@ void CTarvixDoc::RepaintMapViews(bool refit) {
     }
 }
 
-void CTarvixDoc::UpdateAllViews(int hint) {
+void CTarvixDoc::UpdateAllViews(ViewHint hint) {
   for (auto* view : views_) view->OnUpdate(hint);
 }
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "document/DocumentCommandTable.h"
+#include "document/DocumentView.h"
+#include "document/EditHistory.h"
+#include "document/ProjectEdit.h"
 #include "filters/ScopedFilterList.h"
 #include "model/KTarvixProject.h"
 #include "platform/Geometry.h"
@@ -18,7 +21,9 @@ class DocumentView;
 class MapFrame;
 
 // The one open project: its model, the profile view's state, its filter list, its lifecycle
-// (new, open, save, add, close) and the commands of its menu.
+// (new, open, save, add, close) and the commands of its menu. Every change of the project goes
+// through the document's named operations, which mark it modified and tell the marker list and
+// the views in one place.
 class CTarvixDoc : public MarkerListDocument {
  public:
   explicit CTarvixDoc(DocumentHost& host);
@@ -50,8 +55,11 @@ class CTarvixDoc : public MarkerListDocument {
   // closing) and the data width for the next project.
   void OnCloseDocument();
 
-  bool IsModified() const { return modified_; }
-  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+  // Modified: changed outside the undo history since the last save, or by the steps taken or
+  // taken back since.
+  bool IsModified() const { return modifiedOutsideHistory_ || history_.ChangedSinceSave(); }
+  // True: a change that Undo does not take back; false: saved (or given up), as it now is.
+  void SetModifiedFlag(bool modified = true);
   const std::string& GetPathName() const { return pathName_; }
   void SetPathName(const std::string& path, bool addToRecentFiles);
 
@@ -77,17 +85,6 @@ class CTarvixDoc : public MarkerListDocument {
   bool ShowMapAtOpen();
   void MapFrameDestroyed();
   bool ComputeAlignment(int fromSet);
-  void DeleteSelectedMarkers();
-  // A new marker of `type` on band `band` of the view at display trace g = point.x (the trace
-  // itself when the band is drawn forward) and sample point.y; it becomes the selected marker.
-  void InsertMarker(int type, int band, Point point);
-  // The "Edit Marker" dialog for the selected marker, or for the comment of every selected one.
-  void EditSelectedMarker();
-  enum class MarkerScope { Selected, Type, All };
-  // Shows or hides the selected markers, those of the selected marker's type, or all.
-  void SetMarkersVisible(MarkerScope scope, bool visible);
-  // Adds to the list's selection every marker of the selected marker's type, or every marker.
-  void SelectMarkersOfType(bool all);
   // The exports of the project's markers: the questions about the selection, then the format's
   // own dialogs and the file. Nothing in the project changes; "select all" selects every marker.
   enum class ExportKind { Dxf = 0, Ascii = 1, Trelwin = 2, Gis = 3 };
@@ -98,9 +95,66 @@ class CTarvixDoc : public MarkerListDocument {
   // the directory; 0 when there is none.
   static int NextProjectNumber(const std::string& directory, const std::string& prefix,
                                const std::string& extension);
+
+  // Edits of the interpretation, each applied through Apply.
+  // A new marker of `type` on band `band` of the view at display trace g = point.x (the trace
+  // itself when the band is drawn forward) and sample point.y; it becomes the selected marker.
+  void InsertMarker(int type, int band, Point point);
+  // A marker of the project moved to another trace and sample of its profile.
+  void MoveMarker(const KMarker& marker, int trace, int sample);
+  // The "Edit Marker" dialog for the selected marker, or for the comment of every selected one.
+  void EditSelectedMarker();
+  // Asks, then removes every marker selected in the marker list.
+  void DeleteSelectedMarkers();
+  enum class MarkerScope { Selected, Type, All };
+  // Shows or hides the selected markers, those of the selected marker's type, or all.
+  void SetMarkersVisible(MarkerScope scope, bool visible);
+  // The first arrival ("ZeroLevel") at another sample.
+  void SetFirstArrival(int level);
+
+  // How the marker list learns of an edit: its changed rows set again, or the whole list filled
+  // again (with nothing selected).
+  enum class ListUpdate { Rows, Rebuild };
+  // The one way an edit of the interpretation reaches the project: it is applied and recorded
+  // for Undo (the document is modified when the project's files differ by it), the marker list
+  // is told (rebuilt when markers came or went, unless asked otherwise) and every view repaints.
+  void Apply(const ProjectEdit& edit, std::optional<ListUpdate> list = std::nullopt);
+  // The edits applied until EndEditRun undo as one step named `name` (a drag that inserts a run
+  // of markers).
+  void BeginEditRun(const std::string& name);
+  void EndEditRun();
+
+  // Undo and Redo walk the project's edits; the marker list is filled again and the views repaint.
+  void OnEditUndo();
+  void OnEditRedo();
+  const EditHistory& History() const { return history_; }
+  // The project changed in a way Undo cannot take back (its structure): the history goes, and
+  // with it anything to undo or redo.
+  void ForgetUndoHistory();
+
+  // Changes beyond the interpretation.
+  // Adds to the list's selection every marker of the selected marker's type, or every marker.
+  void SelectMarkersOfType(bool all);
+  // The hyperbola's velocity becomes the ground velocity ("Velocity"); the views follow.
+  void TakeGroundVelocity(double velocity);
+  // Every profile's header gets the GPS antenna height and is written at once.
+  void WriteAntennaHeight(double height);
+  // Settings the profile order, the alignment and the views depend on have changed: the sets
+  // are sorted again, the alignment recomputed and every view refreshed; a new map orientation
+  // sets every view up again.
+  void ApplySettings(bool orientationChanged);
+  enum class ViewRefresh {
+    Repaint,  // every view repaints
+    Reload    // the profile views read their traces again, the site maps repaint
+  };
+  // After a flow or dialog has changed the project's structure (profiles added, removed,
+  // reordered or moved): the undo history is forgotten, the document is marked modified, the
+  // alignment is recomputed from `fromSet`, the marker list filled again and the views refreshed.
+  void StructureChanged(int fromSet, ViewRefresh refresh);
+
   void RefreshProfileViews();
   void RepaintMapViews(bool refit);
-  void UpdateAllViews(int hint);
+  void UpdateAllViews(ViewHint hint);
   void InitialUpdateAllViews();
   // Every set takes the configured profile order and is sorted again.
   void ApplyProfileOrder();
@@ -110,7 +164,7 @@ class CTarvixDoc : public MarkerListDocument {
 
   KTarvixProject& Project() override { return project; }
   DisplayState& State() override { return state; }
-  void RepaintAllViews() override { UpdateAllViews(0); }
+  void RepaintAllViews() override { UpdateAllViews(ViewHint::Repaint); }
 
  private:
   void ShowSaveError(const std::string& file) const;
@@ -121,12 +175,16 @@ class CTarvixDoc : public MarkerListDocument {
   std::optional<std::string> AskExportFile(const std::string& extension, const std::string& initialName,
                                            const std::string& filter) const;
   bool IsSelected(int globalMarker) const;
+  // Tells the marker list and the views what an edit changed.
+  void ShowEdit(const ProjectEdit& edit, std::optional<ListUpdate> list);
+  void TakeStep(bool forward);
 
   DocumentHost& host_;
   DocumentCommandTable commands_{*this};
   std::vector<DocumentView*> views_;
   std::string pathName_;
-  bool modified_ = false;
+  EditHistory history_;
+  bool modifiedOutsideHistory_ = false;
 };
 
 }  // namespace tarvix

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <utility>
 
 namespace tarvix {
 
@@ -13,6 +15,8 @@ inline constexpr int kPrintSetup = 57606;
 inline constexpr int kPrint = 57607;
 inline constexpr int kRecentFile = 57616;  // the first of the recent-file entries
 inline constexpr int kRecentFileCount = 4;
+inline constexpr int kUndo = 57643;
+inline constexpr int kRedo = 57644;
 inline constexpr int kArrangeIcons = 57649;
 inline constexpr int kTile = 57652;
 inline constexpr int kAbout = 57664;
@@ -34,8 +38,12 @@ inline constexpr int kExportGis = 32830;
 
 // How a menu item or tool button shows a command in the current state.
 struct CommandState {
-  bool enabled = false;
-  bool checked = false;
+  CommandState(bool isEnabled = false, bool isChecked = false, std::string menuText = {})
+      : enabled(isEnabled), checked(isChecked), text(std::move(menuText)) {}
+
+  bool enabled;
+  bool checked;
+  std::string text;  // the menu text of the moment; empty: the menu's own
 };
 
 }  // namespace tarvix

@@ -98,6 +98,7 @@ bool CTarvixDoc::ConvertBaselineProjectToGps(const std::string& newProjectPath,
   state.ClearMarkerSelection();
   SetPathName(project.basePath + ".tvx", true);
   host_.Windows().RefreshTitle();
+  ForgetUndoHistory();  // its steps were edits of the baseline project's profiles
   SetModifiedFlag(false);
   ComputeAlignment(0);
   RefreshProfileViews();

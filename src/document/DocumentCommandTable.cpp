@@ -6,7 +6,16 @@ namespace tarvix {
 
 namespace {
 CommandState Enabled(bool enabled = true) { return {enabled, false}; }
+
+std::string EditMenuText(const char* verb, const std::string& step, const char* keys) {
+  return std::string("&") + verb + (step.empty() ? "" : " " + step) + "\t" + keys;
+}
+
 }  // namespace
+
+std::string UndoMenuText(const std::string& step) { return EditMenuText("Undo", step, "Ctrl+Z"); }
+
+std::string RedoMenuText(const std::string& step) { return EditMenuText("Redo", step, "Ctrl+Y"); }
 
 DocumentCommandTable::DocumentCommandTable(CTarvixDoc& doc) {
   using namespace command;
@@ -16,6 +25,10 @@ DocumentCommandTable::DocumentCommandTable(CTarvixDoc& doc) {
   Add(kSave, [] { return Enabled(); }, [d] { d->DoFileSave(); });
   Add(kSaveAs, [] { return Enabled(); }, [d] { d->OnFileSaveAs(); });
   Add(kAddProject, [] { return Enabled(); }, [d] { d->OnAddProject(); });
+  Add(kUndo, [d] { return CommandState{d->History().CanUndo(), false, UndoMenuText(d->History().UndoName())}; },
+      [d] { d->OnEditUndo(); });
+  Add(kRedo, [d] { return CommandState{d->History().CanRedo(), false, RedoMenuText(d->History().RedoName())}; },
+      [d] { d->OnEditRedo(); });
   Add(kSiteMap, [d] { return CommandState{true, d->mapShown == 1}; }, [d] { d->OnSiteMap(); });
   Add(kProjectManager, [] { return Enabled(); }, [d] { d->OnProjectManager(); });
   Add(kEditFilterList, [d] { return Enabled(d->CurrentSetHasProfiles()); }, [d] { d->OnEditFilterList(); });

@@ -2,12 +2,17 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "document/Commands.h"
 
 namespace tarvix {
 
 class CTarvixDoc;
+
+// The Edit menu's texts: "&Undo Move Marker\tCtrl+Z", or "&Undo\tCtrl+Z" with no step to name.
+std::string UndoMenuText(const std::string& step);
+std::string RedoMenuText(const std::string& step);
 
 // The commands of the open project's menu: when each is enabled or checked, and what it does.
 class DocumentCommandTable {

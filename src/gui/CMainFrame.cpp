@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QScreen>
@@ -26,6 +27,7 @@
 #include "gui/CSplashWnd.h"
 #include "gui/CTarvixViewWidget.h"
 #include "gui/CWallFrame.h"
+#include "gui/QtInput.h"
 #include "profileview/GainSlider.h"
 #include "settings/AppContext.h"
 
@@ -152,31 +154,19 @@ void CMainFrame::RebuildMenus() {
   for (auto& [id, action] : menuActions_) action->deleteLater();
   menuActions_.clear();
   menuBar()->clear();
-  for (const auto& popup : MainMenu(menuForProject_)) {
+  // Each item runs its command and takes the command's state whenever a menu opens.
+  const ActionMaker commandAction = [this](QMenu& menu, const MenuItem& item) {
+    QAction* action = CommandAction(FromUtf8(item.text), item.id, IsChecked(item.id));
+    menu.addAction(action);
+    menuActions_.emplace(item.id, action);
+    return action;
+  };
+  for (const auto& popup : MainMenu(menuForProject_, menuRecentFiles_)) {
     QMenu* menu = menuBar()->addMenu(FromUtf8(popup.text));
-    AddMenuItems(*menu, popup.items);
-  }
-}
-
-void CMainFrame::AddMenuItems(QMenu& menu, const std::vector<MainMenuItem>& items) {
-  connect(&menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
-  for (const auto& item : items) {
-    if (item.IsSeparator()) {
-      menu.addSeparator();
-    } else if (item.IsPopup()) {
-      AddMenuItems(*menu.addMenu(FromUtf8(item.text)), item.items);
-    } else if (item.id == command::kRecentFile && !menuRecentFiles_.empty()) {
-      for (std::size_t i = 0; i < menuRecentFiles_.size(); ++i) {
-        const int id = command::kRecentFile + static_cast<int>(i);
-        QAction* action = CommandAction(FromUtf8(RecentFileMenuText(i, menuRecentFiles_[i])), id, false);
-        menu.addAction(action);
-        menuActions_.emplace(id, action);
-      }
-    } else {
-      QAction* action = CommandAction(FromUtf8(item.text), item.id, IsChecked(item.id));
-      menu.addAction(action);
-      menuActions_.emplace(item.id, action);
-    }
+    AddMenuItems(*menu, popup.submenu, commandAction);
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+    for (QMenu* submenu : menu->findChildren<QMenu*>())
+      connect(submenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
   }
 }
 
@@ -308,6 +298,7 @@ void CMainFrame::ApplyState(QAction* action, int id) const {
   const CommandState state = StateOf(id);
   action->setEnabled(state.enabled);
   if (action->isCheckable()) action->setChecked(state.checked);
+  if (!state.text.empty()) action->setText(FromUtf8(state.text));
 }
 
 void CMainFrame::UpdateCommandUI() {
@@ -362,7 +353,7 @@ void CMainFrame::CloseProject() {
   UpdateCommandUI();
 }
 
-void CMainFrame::SetRemoteMode(int value, int mode) { remoteBar_->SetRemoteMode(value, mode); }
+void CMainFrame::SetRemoteMode(int value, RemoteMode mode) { remoteBar_->SetRemoteMode(value, mode); }
 
 MapFrame* CMainFrame::CreateMapFrame(CTarvixDoc& document) {
   auto* map = new CMapFrame(document, MarkerList());

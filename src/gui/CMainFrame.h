@@ -49,7 +49,7 @@ class CMainFrame : public QMainWindow, public AppWindows, public RemoteControlTa
   // The profile window was closed by the user: the project goes with it.
   void CloseProject();
   // Shows the remote-control slider for a hyperbola parameter; mode 0 hides it.
-  void SetRemoteMode(int value, int mode) override;
+  void SetRemoteMode(int value, RemoteMode mode) override;
 
   CWallFrame& Wall() const { return *wall_; }
   CChildFrame* ProfileFrame() const;
@@ -75,7 +75,6 @@ class CMainFrame : public QMainWindow, public AppWindows, public RemoteControlTa
   void CreateBars();
   void CreateAccelerators();
   void RebuildMenus();
-  void AddMenuItems(QMenu& menu, const std::vector<MainMenuItem>& items);
   QAction* CommandAction(const QString& text, int id, bool checkable);
   void OnSubWindowActivated(QMdiSubWindow* window);
   void ApplyState(QAction* action, int id) const;

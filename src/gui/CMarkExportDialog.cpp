@@ -41,7 +41,8 @@ CMarkExportDialog::CMarkExportDialog(CMarkExport& model, QWidget* parent)
   for (const auto& entry : CMarkExport::Entries()) {
     types_->addItem(QString::fromStdString(entry.label));
     types_->setItemData(types_->count() - 1,
-                        QColor(RedOf(entry.colour), GreenOf(entry.colour), BlueOf(entry.colour)), kColourRole);
+                        QColor(RedOf(entry.colour), GreenOf(entry.colour), BlueOf(entry.colour)),
+                        kColourRole);
   }
   types_->setCurrentIndex(model.selected);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -4,12 +4,12 @@
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <set>
 
 #include "document/CTarvixDoc.h"
+#include "gui/QtInput.h"
 #include "profileview/MarkerListMenu.h"
 
 namespace tarvix {
@@ -98,9 +98,10 @@ void CMarkerList::RowChanged(int row) { rows_->RowChanged(row); }
 void CMarkerList::SelectionChanged(int row) {
   if (syncing_) return;
   syncing_ = true;
-  selectionModel()->select(rows_->index(row, 0), (model_.IsMarkerSelected(row) ? QItemSelectionModel::Select
-                                                                                 : QItemSelectionModel::Deselect) |
-                                                     QItemSelectionModel::Rows);
+  selectionModel()->select(
+      rows_->index(row, 0),
+      (model_.IsMarkerSelected(row) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+          QItemSelectionModel::Rows);
   syncing_ = false;
   viewport()->update();
 }
@@ -135,22 +136,14 @@ void CMarkerList::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!doc || !indexAt(event->position().toPoint()).isValid()) return;
   doc->EditSelectedMarker();
   viewport()->update();
-  doc->UpdateAllViews(1);
+  doc->UpdateAllViews(ViewHint::ResetScrolling);
 }
 
 void CMarkerList::contextMenuEvent(QContextMenuEvent* event) {
   CTarvixDoc* doc = Document();
   if (!doc) return;
-  const PopupMenu items = MarkerListMenu(*doc);
-  if (items.empty()) return;
-  QMenu menu(this);
-  for (const auto& item : items) {
-    if (item.IsSeparator())
-      menu.addSeparator();
-    else
-      menu.addAction(QString::fromStdString(item.text))->setData(item.id);
-  }
-  if (const QAction* chosen = menu.exec(event->globalPos())) RunMarkerListCommand(*doc, chosen->data().toInt());
+  if (const auto chosen = ChooseFromMenu(*this, MarkerListMenu(*doc), event->globalPos()))
+    RunMarkerListCommand(*doc, *chosen);
   viewport()->update();
 }
 

@@ -23,7 +23,7 @@ CRemoteControl::CRemoteControl(QWidget* parent) : QDockWidget(parent) {
   });
 }
 
-void CRemoteControl::SetRemoteMode(int value, int mode) {
+void CRemoteControl::SetRemoteMode(int value, RemoteMode mode) {
   model_.SetRemoteMode(value, mode);
   setWindowTitle(QString::fromStdString(model_.Caption()));
   if (model_.Visible()) {

@@ -17,7 +17,7 @@ class CRemoteControl : public QDockWidget {
 
   explicit CRemoteControl(QWidget* parent);
 
-  void SetRemoteMode(int value, int mode);
+  void SetRemoteMode(int value, RemoteMode mode);
   void SetPositionHandler(PositionHandler handler) { handler_ = std::move(handler); }
 
   const RemoteControlModel& Model() const { return model_; }

@@ -1,13 +1,9 @@
 #pragma once
 #include <QImage>
-#include <QWidget>
 
+#include "gui/InputWidget.h"
 #include "profileview/CTarvixView.h"
-#include "profileview/PopupMenu.h"
-#include "profileview/ProfileViewInteraction.h"
 #include "profileview/ProfileViewWindow.h"
-
-class QScrollBar;
 
 namespace tarvix {
 
@@ -15,9 +11,9 @@ class CTarvixDoc;
 class MarkerListModel;
 class RemoteControlTarget;
 
-// The window of the profile view: it hands sizes, paints, the mouse, keys and scrolling to the
-// view's core and shows the off-screen image the core paints, with the interaction's lines over it.
-class CTarvixViewWidget : public QWidget, public ProfileViewWindow {
+// The window of the profile view: it hands sizes, paints and input to the view's core and shows
+// the off-screen image the core paints, with the interaction's lines over it.
+class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
   Q_OBJECT
  public:
   CTarvixViewWidget(CTarvixDoc& document, MarkerListModel& markerList, RemoteControlTarget* remote,
@@ -25,9 +21,7 @@ class CTarvixViewWidget : public QWidget, public ProfileViewWindow {
   ~CTarvixViewWidget() override;
 
   CTarvixView& View() { return view_; }
-  ProfileViewInteraction& Interaction() { return interaction_; }
-  // The client area as last painted.
-  const QImage& Frame() const { return frame_; }
+  ProfileViewInteraction& Interaction() { return view_.Interaction(); }
   // How often the radargram itself was painted; lines drawn over it alone do not count.
   int RadargramPaints() const { return radargramPaints_; }
   // Carries out what the interaction asked for after an event.
@@ -44,30 +38,20 @@ class CTarvixViewWidget : public QWidget, public ProfileViewWindow {
   void ApplyScrollBars(const ScrollBarState& horizontal, const ScrollBarState& vertical) override;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void Input(const InputEvent& event) override;
+  // The radargram as last painted, with the interaction's lines over it.
+  void PaintFrame(QImage& frame) override;
   void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void OnBarAction(QScrollBar* bar, int action);
-  void ShowMenu(const PopupMenu& menu, const QPoint& at);
   void ShowScrollPosition();
 
   CTarvixDoc& doc_;
   CTarvixView view_;
-  ProfileViewInteraction interaction_;
-  QScrollBar* horizontal_;
-  QScrollBar* vertical_;
   // The view's paint, kept so that the interaction's lines are drawn over it without painting it again.
   QImage radargram_;
   bool stale_ = true;
   int radargramPaints_ = 0;
-  QImage frame_;
 };
 
 }  // namespace tarvix

@@ -21,13 +21,10 @@ constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kSeparator = Rgb(255, 192, 192);
 constexpr Colour kCrossing = Rgb(255, 0, 0);
 const Font kNameFont{"Arial", 12, 700, 2700};
-constexpr int kVisibleMarkerType = 13;  // numbered V1, V2, ... instead of its comment
+constexpr int kVisibleMarkerType = 13;   // numbered V1, V2, ... instead of its comment
 constexpr int kNumberedMarkerType = 20;  // numbered G1, G2, ...
 // From this many traces on, the axis labels every tenth tick rather than every fifth.
 constexpr int kLongProfileTraces = 100000;
-
-// A window scroll bar can scroll when its last position lies beyond its first.
-bool CanScroll(const ScrollBarState& bar) { return bar.max - std::max(bar.page - 1, 0) > bar.min; }
 
 // The global index of the first marker of `profile` in `set`: every marker before it counts.
 int FirstGlobalMarker(const KTarvixProject& project, int set, int profile) {
@@ -35,15 +32,16 @@ int FirstGlobalMarker(const KTarvixProject& project, int set, int profile) {
   for (int i = 0; i <= set && i < static_cast<int>(project.sets.size()); ++i) {
     const auto& profiles = project.sets[static_cast<std::size_t>(i)]->profiles;
     const int end = i < set ? static_cast<int>(profiles.size()) : profile;
-    for (int j = 0; j < end; ++j) global += static_cast<int>(profiles[static_cast<std::size_t>(j)]->markers.items.size());
+    for (int j = 0; j < end; ++j)
+      global += static_cast<int>(profiles[static_cast<std::size_t>(j)]->markers.items.size());
   }
   return global;
 }
 
 }  // namespace
 
-CTarvixView::CTarvixView(CTarvixDoc& document, const MarkerListModel& markerList)
-    : doc_(document), markerList_(markerList) {
+CTarvixView::CTarvixView(CTarvixDoc& document, MarkerListModel& markerList)
+    : doc_(document), markerList_(markerList), interaction_(document, *this, markerList) {
   image_.Resize(1, 1);
 }
 
@@ -65,19 +63,13 @@ int CTarvixView::CrossingColumn() const {
   return set >= 0 && set < static_cast<int>(crossings.size()) ? crossings[static_cast<std::size_t>(set)] : 0;
 }
 
-void CTarvixView::OnUpdate(int hint) {
-  if (hint != 0) SetupScrollBars();
+void CTarvixView::OnUpdate(ViewHint hint) {
+  if (hint == ViewHint::ResetScrolling) SetupScrollBars();
   if (window_) window_->Invalidate();
 }
 
 void CTarvixView::RepaintNow() {
   if (window_) window_->UpdateNow();
-}
-
-void CTarvixView::PlaceScrollBars() {
-  const int t = kScrollBarThickness;
-  horizontal_.place = {0, client_.cy - t, client_.cx - t, client_.cy};
-  vertical_.place = {client_.cx - t, 0, client_.cx, client_.cy - t};
 }
 
 void CTarvixView::ApplyScrollBars() {
@@ -90,28 +82,30 @@ void CTarvixView::OnSize(int cx, int cy) {
   const Rect image = ImageRect();
   doc_.state.imageWidth = image.Width();
   if (image.Width() > 0 && image.Height() > 0) image_.Resize(image.Width(), image.Height());
-  PlaceScrollBars();
+  PlaceScrollBars(horizontal_, vertical_, client_);
   ApplyScrollBars();
   SetupScrollBars();
 }
 
 void CTarvixView::OnInitialUpdate() {
-  OnUpdate(0);
+  interaction_.Reset();
+  OnUpdate(ViewHint::Repaint);
   if (!doc_.state.CurrentSet(doc_.project)) return;
   const Rect image = ImageRect();
   if (image.Width() > 0 && image.Height() > 0) image_.Resize(image.Width(), image.Height());
-  PlaceScrollBars();
+  PlaceScrollBars(horizontal_, vertical_, client_);
   previousScroll = Current();
   SetupScrollBars();
   if (!ReloadTraceWindow())
-    App().ui.ShowMessage({"One or more profiles can contain different amount of samples! It can cause that they "
-                          "will be showed wrong!",
-                          "ERROR", MessageIcon::Error, MessageButtons::Ok});
+    App().ui.ShowMessage(
+        {"One or more profiles can contain different amount of samples! It can cause that they "
+         "will be showed wrong!",
+         "ERROR", MessageIcon::Error, MessageButtons::Ok});
 }
 
 Rect CTarvixView::ImageRect() {
-  const Rect client = Rect{0, 0, client_.cx - kHorizontalMargin, client_.cy - kVerticalMargin}.Offset(
-      kOrigin.x, kOrigin.y);
+  const Rect client =
+      Rect{0, 0, client_.cx - kHorizontalMargin, client_.cy - kVerticalMargin}.Offset(kOrigin.x, kOrigin.y);
   const auto bands = Displayed();
   if (bands.empty() || bands.back().samples == 0) return client;
 
@@ -130,8 +124,8 @@ Rect CTarvixView::ImageRect() {
     state.firstSample = std::max(0, state.firstSample + n * (firstSamples - state.firstSample) - h);
     previousScroll = Current();
   }
-  return Rect{0, 0, std::min(w, end - state.firstColumn), std::min(h, n * (firstSamples - state.firstSample))}.Offset(
-      kOrigin.x, kOrigin.y);
+  return Rect{0, 0, std::min(w, end - state.firstColumn), std::min(h, n * (firstSamples - state.firstSample))}
+      .Offset(kOrigin.x, kOrigin.y);
 }
 
 void CTarvixView::SetupScrollBars() {
@@ -153,12 +147,10 @@ void CTarvixView::SetupScrollBars() {
   horizontal_.max = maxColumn;
   horizontal_.page = image.Width();
   horizontal_.position = state.firstColumn;
-  horizontal_.enabled = CanScroll(horizontal_);
   vertical_.min = 0;
   vertical_.max = bands.front().samples;
   vertical_.page = image.Height() / static_cast<int>(bands.size());
   vertical_.position = state.firstSample;
-  vertical_.enabled = CanScroll(vertical_);
   ApplyScrollBars();
 }
 
@@ -176,7 +168,8 @@ bool CTarvixView::ReloadTraceWindow() {
   return traces_.Load(bands, reading);
 }
 
-std::optional<std::size_t> CTarvixView::WindowFor(std::size_t blockOffset, int column, int width, int samples) {
+std::optional<std::size_t> CTarvixView::WindowFor(std::size_t blockOffset, int column, int width,
+                                                  int samples) {
   // A width the window can never hold shows the colour of 0 without reading again at every paint.
   if (width < TraceWindow::kTraces && traces_.Leaves(column, width)) {
     traces_.start = TraceWindow::StartFor(column, width);
@@ -185,33 +178,39 @@ std::optional<std::size_t> CTarvixView::WindowFor(std::size_t blockOffset, int c
   return traces_.Position(blockOffset, column, width, samples);
 }
 
+BandLayout CTarvixView::Layout() {
+  const Rect image = ImageRect();
+  return BandLayout::Of(Displayed(), image);
+}
+
 void CTarvixView::OnDraw(Canvas& canvas) {
   canvas.FillRect({0, 0, client_.cx, client_.cy}, kWhite);
-  const Rect image = ImageRect();
-  const int w = image.Width();
-  const int h = image.Height();
+  const BandLayout layout = Layout();
+  const int w = layout.image.Width();
+  const int h = layout.image.Height();
   doc_.state.imageWidth = w;
-  const auto bands = Displayed();
-  if (h <= 0 || w <= 0 || bands.empty() || doc_.state.currentSet < 0) {
+  if (h <= 0 || w <= 0 || layout.Empty() || doc_.state.currentSet < 0) {
     previousScroll = Current();
     return;
   }
-  const int bandHeight = h / static_cast<int>(bands.size());
 
-  UpdateImage(bands, w, h);
-  canvas.DrawImage(image, image_.View());
+  UpdateImage(layout);
+  canvas.DrawImage(layout.image, image_.View());
 
   const bool nameFont = canvas.SetFont(kNameFont);
   if (!nameFont) ShowFontError();
-  DrawMarkers(canvas, bands, w, bandHeight);
-  DrawProfileNames(canvas, bands, w, h, nameFont);
-  DrawBandSeparators(canvas, static_cast<int>(bands.size()), bandHeight);
+  DrawMarkers(canvas, layout);
+  DrawProfileNames(canvas, layout.bands, w, h, nameFont);
+  DrawBandSeparators(canvas, layout);
   DrawCrossingLine(canvas, w, h);
-  DrawAxes(canvas, bands, w, h);
+  DrawAxes(canvas, layout.bands, w, h);
   previousScroll = Current();
 }
 
-void CTarvixView::UpdateImage(const std::vector<DisplayedProfile>& bands, int w, int h) {
+void CTarvixView::UpdateImage(const BandLayout& layout) {
+  const auto& bands = layout.bands;
+  const int w = layout.image.Width();
+  const int h = layout.image.Height();
   // A window read for other profiles (the set, the first profile or the band count changed
   // since) would be painted from the wrong blocks.
   if (!traces_.HoldsBands(bands)) ReloadTraceWindow();
@@ -227,8 +226,8 @@ void CTarvixView::UpdateImage(const std::vector<DisplayedProfile>& bands, int w,
   source.traceGeneration = traces_.Generation();
   source.colourGeneration = colourGeneration_;
 
-  const int n = static_cast<int>(bands.size());
-  const int bandHeight = h / n;
+  const int n = layout.Count();
+  const int bandHeight = layout.bandHeight;
   const int dx = state.firstColumn - previousScroll.column;
   const int dy = state.firstSample - previousScroll.sample;
   // Only a scroll of at most a page, with nothing else changed, keeps pixels.
@@ -255,8 +254,8 @@ void CTarvixView::UpdateImage(const std::vector<DisplayedProfile>& bands, int w,
   update_ = {x1 - x0, r1 - r0};
 }
 
-void CTarvixView::ComputePixels(const DisplayedProfile& band, std::optional<std::size_t> position, int top, int x0,
-                                int x1, int r0, int r1) {
+void CTarvixView::ComputePixels(const DisplayedProfile& band, std::optional<std::size_t> position, int top,
+                                int x0, int x1, int r0, int r1) {
   if (x0 >= x1 || r0 >= r1) return;
   const int w = image_.Width();
   const Colour zero = colours_.ZeroColour();
@@ -270,7 +269,8 @@ void CTarvixView::ComputePixels(const DisplayedProfile& band, std::optional<std:
     std::fill(image_.Row(top + r) + x0, image_.Row(top + r) + x1, zero);
   }
   if (a == b) return;
-  const std::size_t first = *position + static_cast<std::size_t>(band.samples) * static_cast<std::size_t>(x0) +
+  const std::size_t first = *position +
+                            static_cast<std::size_t>(band.samples) * static_cast<std::size_t>(x0) +
                             static_cast<std::size_t>(firstSample + a);
   std::uint32_t* out = image_.Row(top + a) + x0;
   if (traces_.IsWide())
@@ -279,32 +279,32 @@ void CTarvixView::ComputePixels(const DisplayedProfile& band, std::optional<std:
     colours_.Map16(traces_.Samples16() + first, band.samples, x1 - x0, b - a, out, w);
 }
 
-void CTarvixView::DrawMarkers(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int bandHeight) {
+void CTarvixView::DrawMarkers(Canvas& canvas, const BandLayout& layout) {
   const auto& state = doc_.state;
   canvas.SetPen({kBlack, 1, PenStyle::Solid});
   canvas.SetTextColour(kBlack);
-  int global = FirstGlobalMarker(doc_.project, state.currentSet, bands.front().indexInSet);
+  int global = FirstGlobalMarker(doc_.project, state.currentSet, layout[0].indexInSet);
   int numbered13 = 0;
   int numbered20 = 0;
-  for (std::size_t k = 0; k < bands.size(); ++k) {
-    const int top = static_cast<int>(k) * bandHeight;
-    for (const KMarker& marker : bands[k].profile->markers.items) {
+  const int w = layout.image.Width();
+  for (int k = 0; k < layout.Count(); ++k) {
+    for (const KMarker& marker : layout[k].profile->markers.items) {
       const int index = global++;
-      if (marker.visible == 0) continue;
-      const int x = bands[k].ColumnOfTrace(marker.trace) - state.firstColumn;
-      const int y = marker.sample - state.firstSample;
-      if (x < 0 || x > w || y < 0 || y > bandHeight - 2) continue;
-      const Point at{kOrigin.x + x, kOrigin.y + top + y};
-      DrawMarkerSymbol(canvas, at, marker.type, 1.0);
+      const auto at = layout.MarkerPoint(k, marker, state.firstColumn, state.firstSample);
+      if (!at) continue;
+      DrawMarkerSymbol(canvas, *at, marker.type, 1.0);
       if (markerList_.IsMarkerSelected(index)) {
         canvas.SetPen({kBlack, 1, PenStyle::Solid});
         canvas.SetBrush({kBlack, BrushStyle::None});
-        canvas.Rectangle({at.x - 12, at.y - 12, at.x + 12, at.y + 12});
+        canvas.Rectangle({at->x - 12, at->y - 12, at->x + 12, at->y + 12});
       }
       std::string label = marker.comment;
       if (marker.type == kVisibleMarkerType) label = "V" + std::to_string(++numbered13);
       if (marker.type == kNumberedMarkerType) label = "G" + std::to_string(++numbered20);
-      DrawMarkerLabel(canvas, {x + 15, top + y + 15}, label, {w - x - 15, bandHeight - y - 15}, 1.0, kOrigin);
+      // The label's anchor counts from the image's corner, its room from the marker to the band's end.
+      const Point anchor{at->x - layout.image.left + 15, at->y - layout.image.top + 15};
+      const Size room{w - (at->x - layout.image.left) - 15, layout.bandHeight - (at->y - layout.Top(k)) - 15};
+      DrawMarkerLabel(canvas, anchor, label, room, 1.0, kOrigin);
     }
   }
 }
@@ -322,10 +322,10 @@ void CTarvixView::DrawProfileNames(Canvas& canvas, const std::vector<DisplayedPr
                    FileNameOfPath(bands[static_cast<std::size_t>(k)].profile->GetDataPath()));
 }
 
-void CTarvixView::DrawBandSeparators(Canvas& canvas, int bands, int bandHeight) {
+void CTarvixView::DrawBandSeparators(Canvas& canvas, const BandLayout& layout) {
   canvas.SetPen({kSeparator, 2, PenStyle::Solid});
-  for (int k = 1; k < bands; ++k) {
-    const int y = kOrigin.y + k * bandHeight - 1;
+  for (int k = 1; k < layout.Count(); ++k) {
+    const int y = layout.Top(k) - 1;
     canvas.Line({0, y}, {client_.cx, y});
   }
 }
@@ -343,15 +343,17 @@ void CTarvixView::DrawAxes(Canvas& canvas, const std::vector<DisplayedProfile>& 
   const KHeaderInfo& header = bands.back().profile->header;
   double unitX = header.GetTraceInterval();
   if (header.distanceFlag != 0) unitX = MetresToDisplay(unitX);
-  const double unitY = settings.VertScale == 1 ? MetresToDisplay(settings.Velocity * 0.5) / header.GetFrequency()
-                                               : 1000.0 / header.GetFrequency();
+  const double unitY = settings.VertScale == 1
+                           ? MetresToDisplay(settings.Velocity * 0.5) / header.GetFrequency()
+                           : 1000.0 / header.GetFrequency();
   int longest = 0;
   for (const auto& band : bands) longest = std::max(longest, band.traces);
 
   const int x0 = state.firstColumn - CrossingColumn();
   axes_.Configure({kOrigin.x, kOrigin.y, kOrigin.x + w, kOrigin.y + h - 4},
-                  {x0, state.firstSample, x0 + w, state.firstSample + h - 4}, {unitX, unitY}, settings.ZeroLevel,
-                  static_cast<int>(bands.size()), true, longest >= kLongProfileTraces ? 10 : 5, AxisMode::Linear);
+                  {x0, state.firstSample, x0 + w, state.firstSample + h - 4}, {unitX, unitY},
+                  settings.ZeroLevel, static_cast<int>(bands.size()), true,
+                  longest >= kLongProfileTraces ? 10 : 5, AxisMode::Linear);
   axes_.scaleFactor = 1.0;
   SetAxisTitles(axes_, header.distanceFlag != 0);
   axes_.Draw(canvas, AxisSide::All);

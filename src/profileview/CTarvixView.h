@@ -6,9 +6,11 @@
 #include "axis/AxisFrame.h"
 #include "document/ProfileDocumentView.h"
 #include "platform/Canvas.h"
+#include "platform/ScrollBar.h"
+#include "profileview/BandLayout.h"
 #include "profileview/ProfileImage.h"
+#include "profileview/ProfileViewInteraction.h"
 #include "profileview/SampleColourMap.h"
-#include "profileview/ScrollBarState.h"
 #include "profileview/TraceWindow.h"
 #include "viewstate/DisplayedProfiles.h"
 
@@ -41,12 +43,16 @@ class CTarvixView : public ProfileDocumentView {
     int rows = 0;
   };
 
-  CTarvixView(CTarvixDoc& document, const MarkerListModel& markerList);
+  CTarvixView(CTarvixDoc& document, MarkerListModel& markerList);
 
   // The window showing the view, or none (headless rendering).
   void SetWindow(ProfileViewWindow* window) { window_ = window; }
 
-  void OnUpdate(int hint) override;
+  // What the user does in the view with the mouse and the keys.
+  ProfileViewInteraction& Interaction() { return interaction_; }
+
+  void OnUpdate(ViewHint hint) override;
+  // Sets the view up again from the document; the interaction starts afresh.
   void OnInitialUpdate() override;
   void RepaintNow() override;
   bool ReloadTraceWindow() override;
@@ -65,6 +71,8 @@ class CTarvixView : public ProfileDocumentView {
   void OnDraw(Canvas& canvas);
 
   std::vector<DisplayedProfile> Displayed() const;
+  // The bands of the displayed profiles in the image as ImageRect places it.
+  BandLayout Layout();
   int DisplayedCount() const;
 
   bool filtersEnabled = true;
@@ -89,16 +97,15 @@ class CTarvixView : public ProfileDocumentView {
   };
 
   ScrollPosition Current() const;
-  void PlaceScrollBars();
   void ApplyScrollBars();
 
-  void UpdateImage(const std::vector<DisplayedProfile>& bands, int w, int h);
-  void ComputePixels(const DisplayedProfile& band, std::optional<std::size_t> position, int top, int x0, int x1,
-                     int r0, int r1);
-  void DrawMarkers(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int bandHeight);
+  void UpdateImage(const BandLayout& layout);
+  void ComputePixels(const DisplayedProfile& band, std::optional<std::size_t> position, int top, int x0,
+                     int x1, int r0, int r1);
+  void DrawMarkers(Canvas& canvas, const BandLayout& layout);
   void DrawProfileNames(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int h,
                         bool nameFont);
-  void DrawBandSeparators(Canvas& canvas, int bands, int bandHeight);
+  void DrawBandSeparators(Canvas& canvas, const BandLayout& layout);
   void DrawCrossingLine(Canvas& canvas, int w, int h);
   void DrawAxes(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int h);
   int CrossingColumn() const;
@@ -116,6 +123,7 @@ class CTarvixView : public ProfileDocumentView {
   ImageSource imageSource_;
   ImageUpdate update_;
   AxisFrame axes_;
+  ProfileViewInteraction interaction_;
 };
 
 }  // namespace tarvix

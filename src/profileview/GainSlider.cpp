@@ -17,7 +17,7 @@ int GainSlider::Position() {
 
 void GainSlider::Moved(int position, CTarvixDoc& document) {
   App().settings.Palette.gain = static_cast<float>(std::clamp(position, kMin, kMax));
-  document.UpdateAllViews(0);
+  document.UpdateAllViews(ViewHint::Repaint);
 }
 
 }  // namespace tarvix

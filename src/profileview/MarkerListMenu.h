@@ -1,5 +1,5 @@
 #pragma once
-#include "profileview/PopupMenu.h"
+#include "platform/Menu.h"
 
 namespace tarvix {
 

@@ -20,7 +20,8 @@ int Step(ScrollAction action, int page, const ScrollRange& bar, int trackPositio
     case ScrollAction::PageForward:
     case ScrollAction::ToEnd:
       return page / 2;
-    case ScrollAction::Track:
+    case ScrollAction::ThumbPosition:
+    case ScrollAction::ThumbTrack:
       return trackPosition - bar.position;
     case ScrollAction::EndScroll:
       return 0;

@@ -1,9 +1,7 @@
 #pragma once
+#include "platform/ScrollBar.h"
 
 namespace tarvix {
-
-// What a scroll bar of the profile view was asked to do.
-enum class ScrollAction { LineBack, LineForward, PageBack, PageForward, ToStart, ToEnd, Track, EndScroll };
 
 // A scroll bar's range as the view sets it (both ends reachable) and its current position.
 struct ScrollRange {

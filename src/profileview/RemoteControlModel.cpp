@@ -2,29 +2,28 @@
 
 namespace tarvix {
 
-void RemoteControlModel::SetRemoteMode(int value, int mode) {
+void RemoteControlModel::SetRemoteMode(int value, RemoteMode mode) {
   mode_ = mode;
   switch (mode) {
-    case kVelocity:
+    case RemoteMode::Velocity:
       caption_ = "VELOCITY";
       minimum_ = 10;
       maximum_ = 300;
       position_ = value;
       break;
-    case kRadius:
+    case RemoteMode::Radius:
       caption_ = "RADIUS";
       minimum_ = 0;
       maximum_ = 100;
       position_ = value * 10;
       break;
-    case kAngle:
+    case RemoteMode::Angle:
       caption_ = "ANGLE";
       minimum_ = 0;
       maximum_ = 90;
       position_ = value;
       break;
-    default:
-      mode_ = kNone;
+    case RemoteMode::Hidden:
       caption_.clear();
       return;
   }
@@ -37,17 +36,17 @@ bool RemoteControlModel::ApplyPosition(int position, HyperbolaParameters& hyperb
   float* target = nullptr;
   float value = static_cast<float>(position);
   switch (mode_) {
-    case kVelocity:
+    case RemoteMode::Velocity:
       target = &hyperbola.velocity;
       break;
-    case kRadius:
+    case RemoteMode::Radius:
       target = &hyperbola.radius;
       value = static_cast<float>(position) / 10;
       break;
-    case kAngle:
+    case RemoteMode::Angle:
       target = &hyperbola.angle;
       break;
-    default:
+    case RemoteMode::Hidden:
       return false;
   }
   if (*target == value) return false;

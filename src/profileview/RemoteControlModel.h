@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "profileview/RemoteControlTarget.h"
+
 namespace tarvix {
 
 // The hyperbola parameters the remote-control slider edits.
@@ -13,27 +15,23 @@ struct HyperbolaParameters {
 // The remote-control bar: one slider for the hyperbola parameter being edited.
 class RemoteControlModel {
  public:
-  static constexpr int kNone = 0;
-  static constexpr int kVelocity = 1;
-  static constexpr int kRadius = 2;
-  static constexpr int kAngle = 3;
   static constexpr int kTickFrequency = 10;
 
   // Shows parameter `mode` at `value` (a whole number; the radius in metres, shown in tenths);
-  // mode 0 hides the bar.
-  void SetRemoteMode(int value, int mode);
+  // Hidden hides the bar.
+  void SetRemoteMode(int value, RemoteMode mode);
   // The slider moved: the parameter takes the position's value; false when it had it already.
   bool ApplyPosition(int position, HyperbolaParameters& hyperbola) const;
 
-  int Mode() const { return mode_; }
+  RemoteMode Mode() const { return mode_; }
   const std::string& Caption() const { return caption_; }
   int Minimum() const { return minimum_; }
   int Maximum() const { return maximum_; }
   int Position() const { return position_; }
-  bool Visible() const { return mode_ != kNone; }
+  bool Visible() const { return mode_ != RemoteMode::Hidden; }
 
  private:
-  int mode_ = kNone;
+  RemoteMode mode_ = RemoteMode::Hidden;
   std::string caption_;
   int minimum_ = 0;
   int maximum_ = 100;

@@ -2,12 +2,16 @@
 
 namespace tarvix {
 
+// Which hyperbola parameter the remote-control slider edits; the numbers are those the bar's
+// message carries.
+enum class RemoteMode { Hidden = 0, Velocity = 1, Radius = 2, Angle = 3 };
+
 // The remote-control bar as the profile view reaches it.
 class RemoteControlTarget {
  public:
   virtual ~RemoteControlTarget() = default;
-  // Shows hyperbola parameter `mode` (1 velocity, 2 radius, 3 angle) at `value`; 0 hides the bar.
-  virtual void SetRemoteMode(int value, int mode) = 0;
+  // Shows the parameter at `value`; Hidden hides the bar.
+  virtual void SetRemoteMode(int value, RemoteMode mode) = 0;
 };
 
 }  // namespace tarvix

@@ -40,7 +40,7 @@ MapResponse Repaint(bool scrollBars = false, bool repaint = true) {
   return response;
 }
 
-MapResponse Showing(MapCursor cursor) {
+MapResponse Showing(Cursor cursor) {
   MapResponse response;
   response.cursor = cursor;
   return response;
@@ -49,20 +49,21 @@ MapResponse Showing(MapCursor cursor) {
 // After a fit: no zoom tool, and the box back at the factor 1.
 MapResponse Fitted() {
   MapResponse response = Repaint(true);
-  response.cursor = MapCursor::Arrow;
+  response.cursor = Cursor::Arrow;
   response.zoomBoxText = ZoomBoxText(1.0f);
   return response;
 }
 
-MapCursor ToolCursor(int toolMode) {
-  if (toolMode == 1) return MapCursor::ZoomIn;
-  if (toolMode == 2) return MapCursor::ZoomOut;
-  return MapCursor::Arrow;
+Cursor ToolCursor(int toolMode) {
+  if (toolMode == 1) return Cursor::ZoomIn;
+  if (toolMode == 2) return Cursor::ZoomOut;
+  return Cursor::Arrow;
 }
 
 }  // namespace
 
-CMapView::CMapView(CTarvixDoc& document, MarkerListModel& markerList) : doc_(document), markers_(markerList) {}
+CMapView::CMapView(CTarvixDoc& document, MarkerListModel& markerList)
+    : doc_(document), markers_(markerList) {}
 
 MapTransform CMapView::Transform() const {
   const bool swap = !doc_.project.IsGPSProject() && App().settings.Orientation == 0;
@@ -82,7 +83,8 @@ void CMapView::FitTo(Fit fit) {
   toolMode = 0;
   const Rect extent = ComputeExtents(true);
   // A window no larger than its margins still gets a usable, positive zoom.
-  const float width = static_cast<float>(std::max(client_.cx - 2 * kMargin, 1)) / static_cast<float>(extent.Width());
+  const float width =
+      static_cast<float>(std::max(client_.cx - 2 * kMargin, 1)) / static_cast<float>(extent.Width());
   const float height =
       static_cast<float>(std::max(client_.cy - 2 * kMargin, 1)) / static_cast<float>(extent.Height());
   zoom = fit == Fit::Width ? width : fit == Fit::Height ? height : std::min(width, height);
@@ -95,11 +97,11 @@ void CMapView::FitAll() { FitTo(Fit::Both); }
 
 void CMapView::UpdateScrollBars() {
   const Rect e = ComputeMapExtent(doc_.project, Transform().swapAxes);
-  MapScrollBar& h = bars_.horizontal;
-  MapScrollBar& v = bars_.vertical;
+  ScrollBarState& h = bars_.horizontal;
+  ScrollBarState& v = bars_.vertical;
   if (!doc_.project.IsGPSProject()) {
-    h = {TruncToInt(e.left * zoom - kMargin), TruncToInt(e.right * zoom + 3 * kMargin), 30, scrollX};
-    v = {TruncToInt(e.top * zoom - kMargin), TruncToInt(e.bottom * zoom + 3 * kMargin), 30, 0};
+    h = {TruncToInt(e.left * zoom - kMargin), TruncToInt(e.right * zoom + 3 * kMargin), 30, scrollX, h.place};
+    v = {TruncToInt(e.top * zoom - kMargin), TruncToInt(e.bottom * zoom + 3 * kMargin), 30, 0, v.place};
     v.position = ToInt(static_cast<long long>(v.min) + v.max - scrollY);
   } else {
     h.min = 0;
@@ -117,14 +119,14 @@ void CMapView::Tell(const MapResponse& response) const {
   if (window_) window_->Apply(response);
 }
 
-void CMapView::OnUpdate(int) {
+void CMapView::OnUpdate(ViewHint) {
   hoverIndex_.Invalidate();
   Tell(Repaint());
 }
 
 void CMapView::OnInitialUpdate() {
   hoverIndex_.Invalidate();
-  PlaceMapScrollBars(bars_, client_);
+  PlaceScrollBars(bars_.horizontal, bars_.vertical, client_);
   FitAll();
   UpdateScrollBars();
   // A fit again after a zoom must not leave the old factor in the box.
@@ -143,7 +145,7 @@ bool CMapView::StoresPlacement() const { return doc_.loaded != 0; }
 MapResponse CMapView::OnSize(int cx, int cy) {
   if (cx == 0 || cy == 0) return {};
   client_ = {cx, cy};
-  PlaceMapScrollBars(bars_, client_);
+  PlaceScrollBars(bars_.horizontal, bars_.vertical, client_);
   UpdateScrollBars();
   return Repaint(true);
 }
@@ -187,12 +189,18 @@ void CMapView::DrawToolTip(Canvas& canvas) const {
 CommandState CMapView::StateOf(int id) const {
   using namespace mapcommand;
   switch (id) {
-    case kZoomIn: return {true, toolMode == 1};
-    case kZoomOut: return {true, toolMode == 2};
-    case kShowScales: return {true, showScales};
-    case kShowGrid: return {true, showGrid};
-    case kUtmDisplay: return {true, utmDisplay};
-    default: return {true, false};
+    case kZoomIn:
+      return {true, toolMode == 1};
+    case kZoomOut:
+      return {true, toolMode == 2};
+    case kShowScales:
+      return {true, showScales};
+    case kShowGrid:
+      return {true, showGrid};
+    case kUtmDisplay:
+      return {true, utmDisplay};
+    default:
+      return {true, false};
   }
 }
 
@@ -205,28 +213,45 @@ MapResponse CMapView::Refit(Fit fit) {
 MapResponse CMapView::OnCommand(int id) {
   using namespace mapcommand;
   switch (id) {
-    case kDefaultView: return Refit(Fit::Both);
-    case kHorizontalFit: return Refit(Fit::Width);
-    case kVerticalFit: return Refit(Fit::Height);
-    case kZoomIn: toolMode = toolMode == 1 ? 0 : 1; return {};
-    case kZoomOut: toolMode = toolMode == 2 ? 0 : 2; return {};
-    case kShowScales: showScales = !showScales; return Repaint();
+    case kDefaultView:
+      return Refit(Fit::Both);
+    case kHorizontalFit:
+      return Refit(Fit::Width);
+    case kVerticalFit:
+      return Refit(Fit::Height);
+    case kZoomIn:
+      toolMode = toolMode == 1 ? 0 : 1;
+      return {};
+    case kZoomOut:
+      toolMode = toolMode == 2 ? 0 : 2;
+      return {};
+    case kShowScales:
+      showScales = !showScales;
+      return Repaint();
     case kShowGrid:
       if (!showScales) return {};
       showGrid = !showGrid;
       return Repaint();
-    case kUtmDisplay: utmDisplay = !utmDisplay; return Repaint();
-    case kMoveLeft: return ScrollBy(true, ScrollCode::LineBack, 0);
-    case kMoveRight: return ScrollBy(true, ScrollCode::LineForward, 0);
-    case kMoveUp: return ScrollBy(false, ScrollCode::LineBack, 0);
-    case kMoveDown: return ScrollBy(false, ScrollCode::LineForward, 0);
-    default: return {};
+    case kUtmDisplay:
+      utmDisplay = !utmDisplay;
+      return Repaint();
+    case kMoveLeft:
+      return ScrollBy(true, ScrollAction::LineBack, 0);
+    case kMoveRight:
+      return ScrollBy(true, ScrollAction::LineForward, 0);
+    case kMoveUp:
+      return ScrollBy(false, ScrollAction::LineBack, 0);
+    case kMoveDown:
+      return ScrollBy(false, ScrollAction::LineForward, 0);
+    default:
+      return {};
   }
 }
 
-MapResponse CMapView::ScrollBy(bool horizontal, ScrollCode code, int thumb) {
-  MapScrollBar& bar = horizontal ? bars_.horizontal : bars_.vertical;
-  const auto target = horizontal ? HorizontalScrollTarget(bar, code, thumb) : VerticalScrollTarget(bar, code, thumb);
+MapResponse CMapView::ScrollBy(bool horizontal, ScrollAction action, int thumb) {
+  ScrollBarState& bar = horizontal ? bars_.horizontal : bars_.vertical;
+  const auto target = horizontal ? HorizontalMapScrollTarget(bar, action, thumb)
+                                 : VerticalMapScrollTarget(bar, action, thumb);
   if (!target) return {};
   const long long moved = static_cast<long long>(*target) - bar.position;
   // The world goes up as the vertical bar goes down the window.
@@ -238,9 +263,9 @@ MapResponse CMapView::ScrollBy(bool horizontal, ScrollCode code, int thumb) {
   return Repaint(true);
 }
 
-MapResponse CMapView::OnHScroll(ScrollCode code, int thumb) { return ScrollBy(true, code, thumb); }
+MapResponse CMapView::OnHScroll(ScrollAction action, int thumb) { return ScrollBy(true, action, thumb); }
 
-MapResponse CMapView::OnVScroll(ScrollCode code, int thumb) { return ScrollBy(false, code, thumb); }
+MapResponse CMapView::OnVScroll(ScrollAction action, int thumb) { return ScrollBy(false, action, thumb); }
 
 bool CMapView::OutsidePlot(Point point) const {
   return showScales && !Rect{0, 0, client_.cx, client_.cy}.Inflate(-kMargin).Contains(point);
@@ -266,7 +291,7 @@ MapResponse CMapView::Select(Point point, bool keepSelection, bool leftButton) {
   return Repaint();
 }
 
-MapResponse CMapView::OnLButtonDown(Point point, MapModifiers modifiers) {
+MapResponse CMapView::OnLButtonDown(Point point, Modifiers modifiers) {
   lastClickHitMarker = false;
   if (OutsidePlot(point)) return {};
   if (toolMode == 1 || toolMode == 2) return ZoomAt(point);
@@ -289,7 +314,7 @@ MapResponse CMapView::OnLButtonDblClk(Point point) {
   return Repaint();
 }
 
-MapResponse CMapView::OnRButtonDown(Point point, MapModifiers modifiers) {
+MapResponse CMapView::OnRButtonDown(Point point, Modifiers modifiers) {
   if (OutsidePlot(point)) return {};
   MapResponse response = Select(point, modifiers.ctrl, false);
   menu_.reset();
@@ -301,7 +326,7 @@ MapResponse CMapView::OnRButtonDown(Point point, MapModifiers modifiers) {
 }
 
 MapResponse CMapView::OnContextMenuCommand(int id) {
-  const MapMenuItem* item = menu_ ? menu_->Find(id) : nullptr;
+  const MenuItem* item = menu_ ? FindMenuItem(menu_->items, id) : nullptr;
   if (!item || !item->enabled) return {};
   switch (id) {
     case mapmenu::kEditMarker: EditMarker(); break;
@@ -322,12 +347,12 @@ void CMapView::EditMarker() {
 
 void CMapView::EditProperties() {
   if (!editing_) return ShowWarning("Profile properties are not available yet.");
-  if (editing_->EditProfileProperties() == 1) doc_.SetModifiedFlag();
+  if (editing_->EditProfileProperties() == 1) doc_.StructureChanged(0, CTarvixDoc::ViewRefresh::Reload);
 }
 
 MapResponse CMapView::OnMouseMove(Point point) {
   lastMousePoint = point;
-  MapResponse response = Showing(MapCursor::Arrow);
+  MapResponse response = Showing(Cursor::Arrow);
   if (OutsidePlot(point)) return response;
   response.cursor = ToolCursor(toolMode);
   try {
@@ -367,27 +392,36 @@ MapResponse CMapView::MoveFirstProfile(int step) {
   return Repaint();
 }
 
-MapResponse CMapView::OnKeyDown(MapKey key, MapModifiers modifiers) {
+MapResponse CMapView::OnKeyDown(Key key, Modifiers modifiers) {
   using namespace mapcommand;
   switch (key) {
-    case MapKey::Escape: return OnCommand(kDefaultView);
-    case MapKey::Left: return modifiers.shift ? MoveFirstProfile(-1) : OnCommand(kMoveLeft);
-    case MapKey::Right: return modifiers.shift ? MoveFirstProfile(1) : OnCommand(kMoveRight);
-    case MapKey::Up: return OnCommand(kMoveUp);
-    case MapKey::Down: return OnCommand(kMoveDown);
-    case MapKey::KeypadMultiply: return OnCommand(kZoomIn);
-    case MapKey::KeypadDivide: return OnCommand(kZoomOut);
-    case MapKey::Other: return {};
+    case Key::Escape:
+      return OnCommand(kDefaultView);
+    case Key::Left:
+      return modifiers.shift ? MoveFirstProfile(-1) : OnCommand(kMoveLeft);
+    case Key::Right:
+      return modifiers.shift ? MoveFirstProfile(1) : OnCommand(kMoveRight);
+    case Key::Up:
+      return OnCommand(kMoveUp);
+    case Key::Down:
+      return OnCommand(kMoveDown);
+    case Key::KeypadMultiply:
+      return OnCommand(kZoomIn);
+    case Key::KeypadDivide:
+      return OnCommand(kZoomOut);
+    case Key::Delete:
+    case Key::Other:
+      return {};
   }
   return {};
 }
 
-MapResponse CMapView::OnMouseWheel(int delta, MapModifiers modifiers) {
+MapResponse CMapView::OnMouseWheel(int delta, Modifiers modifiers) {
   const int notches = std::max(1, std::abs(delta) / kWheelNotch);
   MapResponse response;
   if (delta == 0) return response;
-  const ScrollCode code = delta > 0 ? ScrollCode::LineBack : ScrollCode::LineForward;
-  for (int n = 0; n < notches; ++n) response.Merge(ScrollBy(modifiers.shift, code, 0));
+  const ScrollAction action = delta > 0 ? ScrollAction::LineBack : ScrollAction::LineForward;
+  for (int n = 0; n < notches; ++n) response.Merge(ScrollBy(modifiers.shift, action, 0));
   return response;
 }
 

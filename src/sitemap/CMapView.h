@@ -62,7 +62,7 @@ class CMapView : public MapDocumentView {
   const MapScrollBars& ScrollBars() const { return bars_; }
 
   // The document's calls.
-  void OnUpdate(int hint) override;
+  void OnUpdate(ViewHint hint) override;
   void OnInitialUpdate() override;
   void RepaintNow() override;
   bool ShowsUtm() const override { return utmDisplay; }
@@ -82,18 +82,18 @@ class CMapView : public MapDocumentView {
   CommandState StateOf(int id) const;
   MapResponse OnCommand(int id);
 
-  MapResponse OnLButtonDown(Point point, MapModifiers modifiers);
+  MapResponse OnLButtonDown(Point point, Modifiers modifiers);
   MapResponse OnLButtonUp(Point point);
   MapResponse OnLButtonDblClk(Point point);
-  MapResponse OnRButtonDown(Point point, MapModifiers modifiers);
+  MapResponse OnRButtonDown(Point point, Modifiers modifiers);
   // The entry chosen from the last context menu (mapmenu ids).
   MapResponse OnContextMenuCommand(int id);
   MapResponse OnMouseMove(Point point);
-  MapResponse OnKeyDown(MapKey key, MapModifiers modifiers);
+  MapResponse OnKeyDown(Key key, Modifiers modifiers);
   // One line step per notch (120 units): up and down, or left and right with Shift.
-  MapResponse OnMouseWheel(int delta, MapModifiers modifiers);
-  MapResponse OnHScroll(ScrollCode code, int thumb);
-  MapResponse OnVScroll(ScrollCode code, int thumb);
+  MapResponse OnMouseWheel(int delta, Modifiers modifiers);
+  MapResponse OnHScroll(ScrollAction action, int thumb);
+  MapResponse OnVScroll(ScrollAction action, int thumb);
 
   // The texts of the status bar panes kMapProfilePane and kMapPositionPane; " " when nothing applies.
   std::string PaneText(int pane) const;
@@ -107,7 +107,7 @@ class CMapView : public MapDocumentView {
   MapResponse ZoomAt(Point point);
   MapResponse Select(Point point, bool keepSelection, bool leftButton);
   MapResponse Hover(Point point);
-  MapResponse ScrollBy(bool horizontal, ScrollCode code, int thumb);
+  MapResponse ScrollBy(bool horizontal, ScrollAction action, int thumb);
   MapResponse MoveFirstProfile(int step);
   void DrawAxes(Canvas& canvas);
   void EditMarker();

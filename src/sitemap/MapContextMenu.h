@@ -1,30 +1,16 @@
 #pragma once
-#include <string>
-#include <vector>
-
 #include "platform/Geometry.h"
+#include "platform/Menu.h"
 
 namespace tarvix {
 
 class KTarvixProject;
 struct DisplayState;
 
-// An entry of the map's pop-up menu: a command, a separator (id 0, no text) or a sub-menu
-// (id 0 with items).
-struct MapMenuItem {
-  int id = 0;
-  std::string text;
-  bool enabled = true;
-  std::vector<MapMenuItem> items;
-};
-
 // The pop-up menu to open at a client point; the window hands the chosen id back to the view.
 struct MapContextMenu {
   Point at;
-  std::vector<MapMenuItem> items;
-
-  // The entry with this command id, searched through the sub-menus; null when there is none.
-  const MapMenuItem* Find(int id) const;
+  PopupMenu items;
 };
 
 namespace mapmenu {

@@ -2,27 +2,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/Input.h"
 #include "sitemap/MapContextMenu.h"
 
 namespace tarvix {
-
-// Keys held during a mouse or key event.
-struct MapModifiers {
-  bool shift = false;
-  bool ctrl = false;
-};
-
-// The keys the map acts on; everything else is Other.
-enum class MapKey { Escape, Left, Right, Up, Down, KeypadMultiply, KeypadDivide, Other };
-
-// The mouse cursor over the map.
-enum class MapCursor { Arrow, ZoomIn, ZoomOut };
 
 // What the window is to do after the map handled an event.
 struct MapResponse {
   bool repaint = false;     // repaint the map at once
   bool scrollBars = false;  // show the view's scroll bars again
-  std::optional<MapCursor> cursor;
+  std::optional<Cursor> cursor;
   std::optional<std::string> zoomBoxText;
   std::optional<MapContextMenu> contextMenu;  // open it and hand the choice back
 

@@ -14,11 +14,16 @@ void ForEachMarker(Project& project, F&& f) {
       for (auto& marker : profile->markers.items) f(*profile, marker, global++);
 }
 
-// The marker with this global index and its profile, or nulls.
+// A marker of the project: its profile, its index in the profile's markers and its global index.
 struct MarkerPlace {
   KRadarProfile* profile = nullptr;
   KMarker* marker = nullptr;
+  std::size_t index = 0;
+  int global = -1;
 };
+// The marker with this global index, or nulls.
 MarkerPlace FindMarker(KTarvixProject& project, int global);
+// Where a marker of the project stands, or nulls when it is none of the project's.
+MarkerPlace LocateMarker(KTarvixProject& project, const KMarker* marker);
 
 }  // namespace tarvix

@@ -66,8 +66,14 @@ TEST(CTarvixAppTest, OpenWarnsBeforeTheFileDialogAndItsCancelLeavesNoProject) {
       {"no project, file chosen", false, false, {}, true, true, {}, true},
       {"warning cancelled", true, false, {MessageAnswer::Cancel}, false, false, {kWillClose}, true},
       {"file dialog cancelled", true, false, {MessageAnswer::Ok}, true, false, {kWillClose}, false},
-      {"modified, not saved, cancelled", true, true, {MessageAnswer::Ok, MessageAnswer::No}, true, false,
-       {kWillClose, kSaveQuestion}, false},
+      {"modified, not saved, cancelled",
+       true,
+       true,
+       {MessageAnswer::Ok, MessageAnswer::No},
+       true,
+       false,
+       {kWillClose, kSaveQuestion},
+       false},
   };
   for (const auto& c : cases) {
     AppFixture f;
@@ -331,6 +337,19 @@ TEST(CTarvixAppTest, CloseKeepsTheProjectWhenTheSaveQuestionIsCancelled) {
   EXPECT_TRUE(f.tarvix.Run(command::kClose));
   EXPECT_EQ(f.tarvix.Document(), nullptr);
   EXPECT_EQ(f.app.ui.MessageTexts(), (Texts{kSaveQuestion, kSaveQuestion}));
+}
+
+TEST(CTarvixAppTest, ClosingTheProjectClearsItsUndoHistory) {
+  AppFixture f;
+  f.OpenSite().InsertMarker(0, 0, {2, 1});
+  EXPECT_TRUE(f.tarvix.State(command::kUndo).enabled);
+  f.app.ui.Answer(MessageAnswer::No);
+  EXPECT_TRUE(f.tarvix.Run(command::kClose));
+  EXPECT_FALSE(f.tarvix.State(command::kUndo).enabled);
+  f.OpenSite();
+  EXPECT_FALSE(f.tarvix.State(command::kUndo).enabled);
+  EXPECT_FALSE(f.tarvix.Run(command::kUndo));
+  EXPECT_TRUE(f.tarvix.Document()->project.sets[0]->profiles[0]->markers.items.empty()) << "not saved";
 }
 
 }  // namespace

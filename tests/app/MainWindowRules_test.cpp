@@ -13,14 +13,14 @@
 namespace tarvix {
 namespace {
 
-std::set<int> CommandIds(const std::vector<MainMenuItem>& items) {
+std::set<int> CommandIds(const PopupMenu& items) {
   std::set<int> ids;
-  std::function<void(const std::vector<MainMenuItem>&)> walk = [&](const std::vector<MainMenuItem>& level) {
+  std::function<void(const PopupMenu&)> walk = [&](const PopupMenu& level) {
     for (const auto& item : level) {
       if (item.id != 0) {
         EXPECT_TRUE(ids.insert(item.id).second) << "twice in the menu: " << item.id;
       }
-      walk(item.items);
+      walk(item.submenu);
     }
   };
   walk(items);
@@ -35,7 +35,8 @@ TEST(MainMenu, TheProjectMenuAddsTheProjectsCommandsToTheApplicationsOwn) {
   const std::set<int> project = {kClose,        kSave,         kSaveAs,      kAddProject,     kProjectManager,
                                  kConvertToGps, kExportDxf,    kExportAscii, kExportTrelwin,  kExportGis,
                                  kPrint,        kPrintPreview, kSiteMap,     kEditFilterList, kToggleFilters,
-                                 kMigration,    kCascade,      kTile,        kArrangeIcons};
+                                 kMigration,    kCascade,      kTile,        kArrangeIcons,   kUndo,
+                                 kRedo};
   EXPECT_EQ(CommandIds(MainMenu(false)), application);
   std::set<int> both = application;
   both.insert(project.begin(), project.end());
@@ -46,16 +47,24 @@ TEST(MainMenu, TopLevelMenusOfBothStates) {
   auto titles = [](bool projectOpen) {
     std::vector<std::string> texts;
     for (const auto& popup : MainMenu(projectOpen)) {
-      EXPECT_TRUE(popup.IsPopup());
+      EXPECT_TRUE(popup.IsSubmenu());
       texts.push_back(popup.text);
     }
     return texts;
   };
   EXPECT_EQ(titles(false), (std::vector<std::string>{"&File", "&View", "&Tools", "&Help"}));
-  EXPECT_EQ(titles(true), (std::vector<std::string>{"&File", "&View", "&Tools", "&Window", "&Help"}));
+  EXPECT_EQ(titles(true),
+            (std::vector<std::string>{"&File", "&Edit", "&View", "&Tools", "&Window", "&Help"}));
 }
 
 TEST(MainMenu, RecentFilesAndFilterToggleTexts) {
+  // The recent files stand in the File menu in place of the greyed "Recent File".
+  const PopupMenu menu = MainMenu(false, {"/data/North.tvx", "/data/South.tvx"});
+  const MenuItem* second = FindMenuItem(menu, command::kRecentFile + 1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->text, "&2 South.tvx");
+  EXPECT_EQ(FindMenuItem(menu, command::kRecentFile)->text, "&1 North.tvx");
+  EXPECT_EQ(FindMenuItem(MainMenu(false), command::kRecentFile)->text, "Recent File");
   EXPECT_EQ(RecentFileMenuText(0, "/data/survey/North.tvx"), "&1 North.tvx");
   EXPECT_EQ(RecentFileMenuText(3, "/data/R&D.tvx"), "&4 R&&D.tvx");
   EXPECT_EQ(ToggleFiltersText(true), "&Disable All Filters\tCtrl+F");

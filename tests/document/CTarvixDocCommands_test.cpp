@@ -24,17 +24,25 @@ TEST(CTarvixDocCommandsTest, AddProjectRefusesItselfAndOtherTypesAndMergesTheRes
   const Case cases[] = {
       {"warning declined", false, nullptr, {}, 2},
       {"file dialog cancelled", true, [](DocumentFixture&) { return std::nullopt; }, {}, 2},
-      {"own file", true, [](DocumentFixture& f) { return f.folder + "site.TVX"; },
-       {"It is not possible to add a project to itself."}, 2},
-      {"GPS project", true, [](DocumentFixture& f) { return f.projects.GpsProject("gps", {}); },
-       {"It is not possible to combine projects of different types (version numbers)."}, 2},
-      {"baseline project elsewhere", true,
+      {"own file",
+       true,
+       [](DocumentFixture& f) { return f.folder + "site.TVX"; },
+       {"It is not possible to add a project to itself."},
+       2},
+      {"GPS project",
+       true,
+       [](DocumentFixture& f) { return f.projects.GpsProject("gps", {}); },
+       {"It is not possible to combine projects of different types (version numbers)."},
+       2},
+      {"baseline project elsewhere",
+       true,
        [](DocumentFixture& f) {
          fs::create_directory(f.folder + "other");
          testing::SurveyBuilder(f.folder + "other").Profile("c1", 4, 6, true);
          return testing::ProjectBuilder(f.folder + "other").BaselineProject("extra", {{{"c1", 1}}});
        },
-       {}, 3},
+       {},
+       3},
   };
   for (const auto& c : cases) {
     DocumentFixture f;
@@ -87,7 +95,8 @@ TEST(CTarvixDocCommandsTest, CommandStatesFollowTheProjectAndTheDisplayState) {
   EXPECT_FALSE(commands.State(kNew));  // the application's
   for (int entry = 0; entry < kRecentFileCount; ++entry) EXPECT_FALSE(enabled(kRecentFile + entry));
   EXPECT_FALSE(commands.Run(kRecentFile));
-  for (int id : {kSave, kSaveAs, kAddProject, kSiteMap, kProjectManager, kToggleFilters, kMigration, kArrangeIcons})
+  for (int id :
+       {kSave, kSaveAs, kAddProject, kSiteMap, kProjectManager, kToggleFilters, kMigration, kArrangeIcons})
     EXPECT_TRUE(enabled(id)) << id;
 
   // The exports are always there but for the GPS point list; the conversion is for baseline
@@ -158,18 +167,23 @@ TEST(CTarvixDocCommandsTest, ViewCommandsReachTheRightViewsInOrder) {
     EventLog log;
   };
   const Case cases[] = {
-      {"refresh profile views", [](CTarvixDoc& d) { d.RefreshProfileViews(); },
+      {"refresh profile views",
+       [](CTarvixDoc& d) { d.RefreshProfileViews(); },
        {"first reload", "first scroll bars", "first repaint", "second reload", "second scroll bars",
         "second repaint"}},
       {"repaint maps", [](CTarvixDoc& d) { d.RepaintMapViews(false); }, {"map repaint"}},
       {"refit maps", [](CTarvixDoc& d) { d.RepaintMapViews(true); }, {"map initial update", "map repaint"}},
-      {"migration", [](CTarvixDoc& d) { d.Commands().Run(command::kMigration); },
+      {"migration",
+       [](CTarvixDoc& d) { d.Commands().Run(command::kMigration); },
        {"first reload", "first repaint"}},
-      {"filters", [](CTarvixDoc& d) { d.Commands().Run(command::kToggleFilters); },
+      {"filters",
+       [](CTarvixDoc& d) { d.Commands().Run(command::kToggleFilters); },
        {"first toggle filters", "first repaint", "second toggle filters", "second repaint", "first reload",
         "first scroll bars", "first repaint", "second reload", "second scroll bars", "second repaint"}},
       {"arrange", [](CTarvixDoc& d) { d.Commands().Run(command::kArrangeIcons); }, {"tile"}},
-      {"update", [](CTarvixDoc& d) { d.UpdateAllViews(1); }, {"first update 1", "map update 1", "second update 1"}},
+      {"update",
+       [](CTarvixDoc& d) { d.UpdateAllViews(ViewHint::ResetScrolling); },
+       {"first update 1", "map update 1", "second update 1"}},
   };
   for (const auto& c : cases) {
     DocumentFixture f;

@@ -40,7 +40,8 @@ TEST(CTarvixDocTest, NextProjectNumberIsOneAboveTheLargestNumberFound) {
 
 TEST(CTarvixDocTest, NewProposesTheNextNameAndTakesTheProjectTheManagerBuilt) {
   DocumentFixture f;
-  for (const char* name : {"Project.tvx", "Project2.tvx", "Project7b.tvx"}) WriteFileBytes(f.folder + name, "");
+  for (const char* name : {"Project.tvx", "Project2.tvx", "Project7b.tvx"})
+    WriteFileBytes(f.folder + name, "");
   f.app.settings().CurDir = f.folder;
   f.app.settings().ProfOrder = 1;
   std::string proposed;
@@ -241,7 +242,8 @@ TEST(CTarvixDocTest, AFailedSaveIsReportedAndTheDocumentStaysModified) {
     Runner run;
   };
   const Case cases[] = {
-      {"read-only folder", true, [](const std::function<bool()>& save) { return testing::InReadOnlyProcess(save); }},
+      {"read-only folder", true,
+       [](const std::function<bool()>& save) { return testing::InReadOnlyProcess(save); }},
       {"full disk", false,
        [](const std::function<bool()>& save) {
          bool result = false;
@@ -276,7 +278,8 @@ TEST(CTarvixDocTest, AFailedSaveIsReportedAndTheDocumentStaysModified) {
     fs::permissions(f.dir.Path(), fs::perms(0755));
     EXPECT_TRUE(held) << c.name;
     EXPECT_EQ(ReadFileBytes(f.sitePath), before) << c.name;
-    EXPECT_EQ(std::distance(fs::directory_iterator(f.dir.Path()), fs::directory_iterator()), filesBefore) << c.name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(f.dir.Path()), fs::directory_iterator()), filesBefore)
+        << c.name;
   }
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "document/DocumentFixture.h"
 
 namespace tarvix {
@@ -6,15 +8,9 @@ namespace {
 using testing::DocumentFixture;
 using testing::EventLog;
 
-// Markers m0, m1 on a1; m2 on a2; m3 on b1, listed in that order.
 struct MarkerFixture : DocumentFixture {
   MarkerFixture() {
-    OpenSite();
-    AddMarker(0, 0, 1, "m0");
-    AddMarker(0, 0, 2, "m1");
-    AddMarker(0, 1, 3, "m2");
-    AddMarker(1, 0, 4, "m3");
-    host.list.MarkersChanged(0, doc.get());
+    OpenSiteWithMarkers();
     doc->AttachView(view);
   }
   testing::RecordingProfileView view{host.log};
@@ -73,6 +69,55 @@ TEST(DeleteSelectedMarkersTest, WithoutASelectedRowNothingIsAsked) {
   EXPECT_EQ(f.doc->state.selectedMarkerRef, nullptr);
   EXPECT_EQ(f.Comments().size(), 4u);
   EXPECT_FALSE(f.doc->IsModified());
+}
+
+}  // namespace
+}  // namespace tarvix
+
+namespace tarvix {
+namespace {
+
+using testing::DocumentFixture;
+using testing::EventLog;
+
+TEST(DocumentEditsTest, OnlyEditsThatChangeTheFilesMarkTheProjectAndEveryEditRepaintsOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(CTarvixDoc&)> edit;
+    bool modified;
+    bool repainted;
+    int zeroLevel = 0;
+  };
+  const auto m1 = [](CTarvixDoc& d) -> const KMarker& {
+    return d.project.sets[0]->profiles[0]->markers.items[1];
+  };
+  const Case cases[] = {
+      {"move", [&](CTarvixDoc& d) { d.MoveMarker(m1(d), 5, 3); }, true, true},
+      {"move to where it is", [&](CTarvixDoc& d) { d.MoveMarker(m1(d), m1(d).trace, m1(d).sample); }, false,
+       false},
+      {"hide all", [](CTarvixDoc& d) { d.SetMarkersVisible(CTarvixDoc::MarkerScope::All, false); }, false,
+       true},
+      {"show all, all shown", [](CTarvixDoc& d) { d.SetMarkersVisible(CTarvixDoc::MarkerScope::All, true); },
+       false, false},
+      {"first arrival", [](CTarvixDoc& d) { d.SetFirstArrival(7); }, false, true, 7},
+  };
+  for (const auto& c : cases) {
+    DocumentFixture f;
+    f.OpenSite();
+    for (int trace : {1, 2}) f.AddMarker(0, 0, trace, "m");
+    f.host.list.MarkersChanged(0, f.doc.get());
+    f.host.list.SelectMarker(1, true);
+    testing::RecordingProfileView view(f.host.log);
+    f.doc->AttachView(view);
+    f.host.log.clear();
+    c.edit(*f.doc);
+    EXPECT_EQ(f.doc->IsModified(), c.modified) << c.name;
+    EXPECT_EQ(f.host.log, c.repainted ? EventLog{"profile update 0"} : EventLog{}) << c.name;
+    // Rows that only changed keep the list's selection.
+    EXPECT_TRUE(f.host.list.IsMarkerSelected(1)) << c.name;
+    EXPECT_EQ(f.host.list.RowTexts(1)[2], " " + std::to_string(m1(*f.doc).trace)) << c.name;
+    EXPECT_EQ(f.app.settings().ZeroLevel, c.zeroLevel) << c.name;
+  }
 }
 
 }  // namespace

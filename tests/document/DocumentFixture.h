@@ -34,6 +34,15 @@ struct DocumentFixture {
     marker.comment = comment;
     Profile(set, profile).markers.items.push_back(marker);
   }
+  // The site with markers m0, m1 on a1, m2 on a2 and m3 on b1, listed in that order.
+  void OpenSiteWithMarkers() {
+    OpenSite();
+    AddMarker(0, 0, 1, "m0");
+    AddMarker(0, 0, 2, "m1");
+    AddMarker(0, 1, 3, "m2");
+    AddMarker(1, 0, 4, "m3");
+    host.list.MarkersChanged(0, doc.get());
+  }
   std::vector<std::string> Comments() {
     std::vector<std::string> comments;
     for (auto& set : doc->project.sets)

@@ -27,7 +27,7 @@ constexpr const char* kNoMarkers = "There are no markers in this project! Do you
 class MapShowing : public MapDocumentView {
  public:
   explicit MapShowing(bool utm) : utm_(utm) {}
-  void OnUpdate(int) override {}
+  void OnUpdate(ViewHint) override {}
   void OnInitialUpdate() override {}
   void RepaintNow() override {}
   bool ShowsUtm() const override { return utm_; }

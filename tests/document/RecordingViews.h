@@ -16,8 +16,11 @@ using EventLog = std::vector<std::string>;
 
 class RecordingProfileView : public ProfileDocumentView {
  public:
-  explicit RecordingProfileView(EventLog& log, std::string name = "profile") : log_(log), name_(std::move(name)) {}
-  void OnUpdate(int hint) override { log_.push_back(name_ + " update " + std::to_string(hint)); }
+  explicit RecordingProfileView(EventLog& log, std::string name = "profile")
+      : log_(log), name_(std::move(name)) {}
+  void OnUpdate(ViewHint hint) override {
+    log_.push_back(name_ + " update " + std::to_string(static_cast<int>(hint)));
+  }
   void OnInitialUpdate() override { log_.push_back(name_ + " initial update"); }
   void RepaintNow() override { log_.push_back(name_ + " repaint"); }
   bool ReloadTraceWindow() override {
@@ -35,7 +38,9 @@ class RecordingProfileView : public ProfileDocumentView {
 class RecordingMapView : public MapDocumentView {
  public:
   explicit RecordingMapView(EventLog& log) : log_(log) {}
-  void OnUpdate(int hint) override { log_.push_back("map update " + std::to_string(hint)); }
+  void OnUpdate(ViewHint hint) override {
+    log_.push_back("map update " + std::to_string(static_cast<int>(hint)));
+  }
   void OnInitialUpdate() override { log_.push_back("map initial update"); }
   void RepaintNow() override { log_.push_back("map repaint"); }
 

@@ -265,7 +265,7 @@ TEST_F(MainWindowTest, TheHyperbolaMenuHandsTheRadiusToTheRemoteControl) {
   });
   QTest::mouseClick(&View(), Qt::RightButton, {}, QPoint(200, 120));
   EXPECT_EQ(chosen, QStringLiteral("Change raduis"));
-  EXPECT_EQ(interaction.HyperbolaParameter(), 2);
+  EXPECT_EQ(interaction.HyperbolaParameter(), RemoteMode::Radius);
   CRemoteControl& remote = Frame().RemoteBar();
   EXPECT_TRUE(remote.isVisible());
   EXPECT_EQ(remote.windowTitle(), QStringLiteral("RADIUS"));
@@ -281,8 +281,8 @@ TEST_F(MainWindowTest, TheHyperbolaMenuHandsTheRadiusToTheRemoteControl) {
 TEST_F(MainWindowTest, MenusFollowTheProjectAndTheFrameTitleTheProfilesShown) {
   CTarvixDoc& doc = OpenDemo();
   EXPECT_EQ(MenuTitles(Frame()),
-            (QStringList{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Tools"),
-                         QStringLiteral("&Window"), QStringLiteral("&Help")}));
+            (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&View"),
+                         QStringLiteral("&Tools"), QStringLiteral("&Window"), QStringLiteral("&Help")}));
   ASSERT_EQ(Frame().ActionsOf(command::kClose).size(), 1u);
   EXPECT_TRUE(Frame().ActionsOf(command::kSave).front()->isEnabled());
   QAction* siteMap = Frame().ActionsOf(command::kSiteMap).front();
@@ -451,12 +451,12 @@ TEST_F(MainWindowTest, AboutBoxNamesTheVersion) {
 TEST_F(MainWindowTest, RemoteControlShowsTheParameterBeingEdited) {
   CRemoteControl& remote = Frame().RemoteBar();
   EXPECT_FALSE(remote.isVisible());
-  Frame().SetRemoteMode(2, 2);
+  Frame().SetRemoteMode(2, RemoteMode::Radius);
   EXPECT_TRUE(remote.isVisible());
   EXPECT_EQ(remote.windowTitle(), QStringLiteral("RADIUS"));
   EXPECT_EQ(remote.Slider()->maximum(), 100);
   EXPECT_EQ(remote.Slider()->value(), 20);
-  Frame().SetRemoteMode(0, 0);
+  Frame().SetRemoteMode(0, RemoteMode::Hidden);
   EXPECT_FALSE(remote.isVisible());
 }
 

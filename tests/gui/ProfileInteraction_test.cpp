@@ -18,6 +18,7 @@
 #include "ModalScript.h"
 #include "app/CTarvixApp.h"
 #include "document/CTarvixDoc.h"
+#include "document/Commands.h"
 #include "gui/CChildFrame.h"
 #include "gui/CMainFrame.h"
 #include "gui/CMarkerControl.h"
@@ -70,7 +71,8 @@ class ProfileInteractionTest : public ::testing::Test {
   QString Cell(int row, int column) { return List().model()->index(row, column).data().toString(); }
   // A move with no button down, as the window system reports while the mouse is tracked.
   void Hover(QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, at, View().mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, View().mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&View(), &move);
   }
   // An empty spot of the first band, clear of the demo's markers.
@@ -122,6 +124,43 @@ TEST_F(ProfileInteractionTest, AMarkerToolClickAddsARowAndACrossThatSelectionFra
   EXPECT_EQ(Rows(), before);
 }
 
+TEST_F(ProfileInteractionTest, CtrlZTakesAPlacedMarkerBackAndCtrlYPlacesItAgain) {
+  Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+  QAction* undo = Frame().ActionsOf(command::kUndo).front();
+  Frame().UpdateCommandUI();
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_EQ(undo->text(), QStringLiteral("&Undo\tCtrl+Z"));
+
+  const int before = Rows();
+  const QPoint at = FreeSpot();
+  Frame().ProfileFrame()->ToolBar().Buttons().at(CSlideToolBar::kMarkerTools[0])->trigger();
+  QTest::mouseClick(&View(), Qt::LeftButton, {}, at);
+  ASSERT_EQ(Rows(), before + 1);
+  Frame().UpdateCommandUI();
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_EQ(undo->text(), QStringLiteral("&Undo Insert Marker\tCtrl+Z"));
+  const QRgb marked = Pixel(Painted(), at.x(), at.y());
+
+  struct Step {
+    Qt::KeyboardModifiers keys;
+    Qt::Key key;
+    int rows;
+  };
+  const Step steps[] = {{Qt::ControlModifier, Qt::Key_Z, before},
+                        {Qt::ControlModifier, Qt::Key_Y, before + 1},
+                        {Qt::ControlModifier, Qt::Key_Z, before},
+                        {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, before + 1}};
+  for (const auto& step : steps) {
+    QTest::keyClick(&Frame(), step.key, step.keys);
+    EXPECT_EQ(Rows(), step.rows);
+    EXPECT_EQ(Pixel(Painted(), at.x(), at.y()) == marked, step.rows > before) << "the cross";
+  }
+  Frame().UpdateCommandUI();
+  EXPECT_EQ(Frame().ActionsOf(command::kRedo).front()->text(), QStringLiteral("&Redo\tCtrl+Y"));
+  EXPECT_FALSE(Frame().ActionsOf(command::kRedo).front()->isEnabled());
+}
+
 TEST_F(ProfileInteractionTest, EditingThroughTheDialogChangesTheRow) {
   Frame().ProfileFrame()->ToolBar().Buttons().at(CSlideToolBar::kMarkerTools[0])->trigger();
   const QPoint at = FreeSpot();
@@ -165,8 +204,8 @@ TEST_F(ProfileInteractionTest, TheHyperbolaFollowsTheMouseWithoutRecomputingTheR
 TEST_F(ProfileInteractionTest, TheRemoteControlSliderEditsTheChosenParameter) {
   Frame().ProfileFrame()->ToolBar().Buttons().at(CSlideToolBar::kHyperbolaTool)->trigger();
   ProfileViewInteraction& interaction = View().Interaction();
-  for (int i = 0; i < 26; ++i) interaction.OnKeyDown(ViewKey::Right, {false, true});  // radius 2.6 m
-  interaction.OnMenuCommand(ProfileViewInteraction::kChangeRadius);
+  for (int i = 0; i < 26; ++i) interaction.Handle(KeyInput(Key::Right, {.shift = true}));  // radius 2.6 m
+  interaction.OnMenuCommand(HyperbolaTool::kChangeRadius);
   CRemoteControl& bar = Frame().RemoteBar();
   EXPECT_TRUE(bar.isVisible());
   EXPECT_EQ(bar.windowTitle(), QStringLiteral("RADIUS"));
@@ -178,9 +217,9 @@ TEST_F(ProfileInteractionTest, TheRemoteControlSliderEditsTheChosenParameter) {
   slider->setValue(25);
   EXPECT_FLOAT_EQ(interaction.CurrentHyperbola()->radius, 2.5f);
   // The same item again, or leaving the tool, hides the bar.
-  interaction.OnMenuCommand(ProfileViewInteraction::kChangeRadius);
+  interaction.OnMenuCommand(HyperbolaTool::kChangeRadius);
   EXPECT_FALSE(bar.isVisible());
-  interaction.OnMenuCommand(ProfileViewInteraction::kChangeAngle);
+  interaction.OnMenuCommand(HyperbolaTool::kChangeAngle);
   EXPECT_EQ(bar.windowTitle(), QStringLiteral("ANGLE"));
   EXPECT_EQ(slider->value(), 90);
   Frame().ProfileFrame()->ToolBar().Buttons().at(CSlideToolBar::kHyperbolaTool)->trigger();

@@ -20,10 +20,10 @@ struct CountingWindow : ProfileViewWindow {
 struct RecordingRemote : RemoteControlTarget {
   struct Call {
     int value;
-    int mode;
+    RemoteMode mode;
     friend bool operator==(const Call&, const Call&) = default;
   };
-  void SetRemoteMode(int value, int mode) override { calls.push_back({value, mode}); }
+  void SetRemoteMode(int value, RemoteMode mode) override { calls.push_back({value, mode}); }
   std::vector<Call> calls;
 };
 
@@ -50,15 +50,33 @@ struct InteractionFixture : ViewFixture {
     return rows;
   }
 
-  void Click(Point p, KeyModifiers modifiers = {}) {
-    interaction.OnMouseMove(p);
-    interaction.OnLButtonDown(p, modifiers);
-    interaction.OnLButtonUp(p);
+  ViewResponse Press(Point p, Modifiers modifiers = {}) {
+    return interaction.Handle(MouseInput(Gesture::Press, p, modifiers));
+  }
+  ViewResponse Move(Point p) { return interaction.Handle(MouseInput(Gesture::Move, p)); }
+  ViewResponse Release(Point p) { return interaction.Handle(MouseInput(Gesture::Release, p)); }
+  ViewResponse Wheel(int delta) { return interaction.Handle(WheelInput(delta)); }
+  ViewResponse PressKey(Key key, Modifiers modifiers = {}) {
+    return interaction.Handle(KeyInput(key, modifiers));
+  }
+  PopupMenu ContextMenu(Point p, Modifiers modifiers = {}) {
+    return interaction.Handle(MouseInput(Gesture::ContextMenu, p, modifiers)).menu;
+  }
+  // The button down at `fromColumn` of row `row` in the first band, then a move to every column
+  // up to `toColumn`; the button stays down.
+  void DragAlongRow(int fromColumn, int toColumn, int row) {
+    Press(At(fromColumn, row));
+    for (int column = fromColumn + 1; column <= toColumn; ++column) Move(At(column, row));
+  }
+  void Click(Point p, Modifiers modifiers = {}) {
+    Move(p);
+    Press(p, modifiers);
+    Release(p);
   }
 
   CountingWindow window;
   RecordingRemote remote;
-  ProfileViewInteraction interaction{doc, view, host.list};
+  ProfileViewInteraction& interaction = view.Interaction();
 };
 
 }  // namespace tarvix::testing

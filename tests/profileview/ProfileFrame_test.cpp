@@ -15,17 +15,18 @@ TEST(ProfileFrameTest, TitleIsSingularForExactlyOneProfile) {
 }
 
 struct CountingView : DocumentView {
-  void OnUpdate(int hint) override { updates.push_back(hint); }
+  void OnUpdate(ViewHint hint) override { updates.push_back(hint); }
   void OnInitialUpdate() override {}
   void RepaintNow() override {}
-  std::vector<int> updates;
+  std::vector<ViewHint> updates;
 };
 
 TEST(ProfileFrameTest, GainSliderShowsTheWholeGainAndSetsWholeGains) {
   const struct {
     float gain;
     int position;
-  } shown[] = {{1.0f, 1}, {2.9f, 2}, {80.0f, 80}, {0.5f, 1}, {500.0f, 80}, {std::numeric_limits<float>::quiet_NaN(), 1}};
+  } shown[] = {{1.0f, 1}, {2.9f, 2},    {80.0f, 80},
+               {0.5f, 1}, {500.0f, 80}, {std::numeric_limits<float>::quiet_NaN(), 1}};
   for (const auto& c : shown) {
     testing::TestApp app;
     app.settings().Palette.gain = c.gain;
@@ -43,7 +44,7 @@ TEST(ProfileFrameTest, GainSliderShowsTheWholeGainAndSetsWholeGains) {
     GainSlider::Moved(c.position, f.doc);
     EXPECT_EQ(f.app.settings().Palette.gain, c.gain) << c.position;
   }
-  EXPECT_EQ(view.updates, (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(view.updates, std::vector<ViewHint>(4, ViewHint::Repaint));
   f.doc.DetachView(view);
 }
 

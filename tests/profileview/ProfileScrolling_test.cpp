@@ -14,11 +14,16 @@ TEST(ProfileScrolling, HorizontalStepsAndLimits) {
     int expected;
   };
   const Case cases[] = {
-      {ScrollAction::LineBack, 0, 990},     {ScrollAction::LineForward, 0, 1010},
-      {ScrollAction::PageBack, 0, 600},     {ScrollAction::ToStart, 0, 600},
-      {ScrollAction::PageForward, 0, 1400}, {ScrollAction::ToEnd, 0, 1400},
-      {ScrollAction::Track, 1234, 1234},    {ScrollAction::EndScroll, 0, 1000},
-      {ScrollAction::Track, -500, -200},    {ScrollAction::Track, 2900, 2200},  // the image ends at the data
+      {ScrollAction::LineBack, 0, 990},
+      {ScrollAction::LineForward, 0, 1010},
+      {ScrollAction::PageBack, 0, 600},
+      {ScrollAction::ToStart, 0, 600},
+      {ScrollAction::PageForward, 0, 1400},
+      {ScrollAction::ToEnd, 0, 1400},
+      {ScrollAction::ThumbTrack, 1234, 1234},
+      {ScrollAction::EndScroll, 0, 1000},
+      {ScrollAction::ThumbTrack, -500, -200},
+      {ScrollAction::ThumbTrack, 2900, 2200},  // the image ends at the data
   };
   for (const auto& c : cases)
     EXPECT_EQ(HorizontalScrollTarget(bar, 800, c.action, c.track), c.expected) << static_cast<int>(c.action);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "InteractionFixture.h"
+#include "profileview/RadargramMenu.h"
 
 namespace tarvix {
 namespace {
@@ -32,8 +33,8 @@ TEST(ProfileViewInteractionTest, ClickingWithAMarkerToolInsertsAtTheTraceUnderTh
     f.doc.state.firstColumn = 0;
     f.interaction.OnMarkerTool(3);
     const Point p{50 + c.column, 50 + 20};
-    f.interaction.OnLButtonDown(p, {});
-    f.interaction.OnLButtonUp(p);
+    f.Press(p);
+    f.Release(p);
     ASSERT_EQ(profile.markers.items.size(), 1u) << c.column;
     const KMarker& m = profile.markers.items.front();
     EXPECT_EQ(m.trace, c.expectedTrace);
@@ -46,24 +47,76 @@ TEST(ProfileViewInteractionTest, ClickingWithAMarkerToolInsertsAtTheTraceUnderTh
   }
 }
 
+TEST(ProfileViewInteractionTest, TheViewsInitialUpdateAndEveryToolChangeStartAfresh) {
+  InteractionFixture f;
+  auto& profile = f.AddBaseline(0, "a", 64, 400);
+  f.Show(620, 400);
+  // The view set up again (Options after an orientation change) leaves no marker tool armed.
+  f.interaction.OnMarkerTool(3);
+  f.doc.InitialUpdateAllViews();
+  EXPECT_EQ(f.interaction.ArmedMarkerType(), 0);
+  // The hyperbola tool stays on: only its button leaves it.
+  f.interaction.OnHyperbolaTool();
+  f.doc.InitialUpdateAllViews();
+  EXPECT_TRUE(f.interaction.HyperbolaMode());
+  f.interaction.OnHyperbolaTool();
+
+  // The mouse over the first-arrival handle, then a tool armed from the tool bar: a click in
+  // the image inserts a marker rather than dragging the first arrival.
+  f.app.settings().ZeroLevel = 12;
+  f.Move({20, 50 + 12});
+  ASSERT_TRUE(f.interaction.OverFirstArrival());
+  f.interaction.OnMarkerTool(1);
+  EXPECT_FALSE(f.interaction.OverFirstArrival());
+  f.Press(f.At(40, 20));
+  f.Release(f.At(40, 20));
+  EXPECT_FALSE(f.interaction.DraggingFirstArrival());
+  EXPECT_EQ(TracesOf(profile), std::vector<int>{40});
+  EXPECT_EQ(f.app.settings().ZeroLevel, 12);
+}
+
 TEST(ProfileViewInteractionTest, DraggingAMarkerToolInsertsOnEveryTwentiethTraceAndBeepsOutside) {
   InteractionFixture f;
   auto& profile = f.AddBaseline(0, "a", 64, 120);
   f.Show(620, 400);
   f.interaction.OnMarkerTool(1);
-  f.interaction.OnLButtonDown(f.At(0, 10), {});
-  for (int column = 1; column <= 100; ++column) f.interaction.OnMouseMove(f.At(column, 10));
+  f.DragAlongRow(0, 100, 10);
   EXPECT_EQ(TracesOf(profile), (std::vector<int>{0, 20, 40, 60, 80, 100}));
   // The same column again inserts again; beyond the profile's end every move beeps instead.
-  f.interaction.OnMouseMove(f.At(40, 12));
+  f.Move(f.At(40, 12));
   EXPECT_EQ(profile.markers.items.size(), 7u);
-  f.interaction.OnMouseMove(f.At(140, 12));
-  f.interaction.OnMouseMove(f.At(160, 12));
+  f.Move(f.At(140, 12));
+  f.Move(f.At(160, 12));
   EXPECT_EQ(f.app.ui.beeps, 2);
   EXPECT_EQ(profile.markers.items.size(), 7u);
-  f.interaction.OnLButtonUp(f.At(160, 12));
-  f.interaction.OnMouseMove(f.At(60, 12));
+  f.Release(f.At(160, 12));
+  f.Move(f.At(60, 12));
   EXPECT_EQ(profile.markers.items.size(), 7u) << "the button is up";
+}
+
+TEST(ProfileViewInteractionTest, ARunOfMarkersInsertedByOneDragUndoesAsOneStep) {
+  InteractionFixture f;
+  auto& profile = f.AddBaseline(0, "a", 64, 120);
+  f.Show(620, 400);
+  f.interaction.OnMarkerTool(1);
+  f.DragAlongRow(0, 100, 10);
+  f.Release(f.At(100, 10));
+  const std::vector<int> run{0, 20, 40, 60, 80, 100};
+  ASSERT_EQ(TracesOf(profile), run);
+  EXPECT_EQ(f.doc.History().UndoName(), "Insert Markers");
+  f.Click(f.At(110, 30));
+  EXPECT_EQ(f.doc.History().UndoName(), "Insert Marker");
+
+  f.doc.OnEditUndo();
+  EXPECT_EQ(TracesOf(profile), run);
+  f.doc.OnEditUndo();
+  EXPECT_TRUE(profile.markers.items.empty());
+  EXPECT_EQ(f.host.list.RowCount(), 0);
+  EXPECT_FALSE(f.doc.History().CanUndo());
+  EXPECT_FALSE(f.doc.IsModified());
+  f.doc.OnEditRedo();
+  EXPECT_EQ(TracesOf(profile), run);
+  EXPECT_EQ(f.host.list.RowCount(), 6);
 }
 
 TEST(ProfileViewInteractionTest, ClicksSelectTheMarkerHitAndCtrlKeepsTheOthers) {
@@ -113,14 +166,15 @@ TEST(ProfileViewInteractionTest, ADraggedMarkerStaysWithinTheVisibleTracesAndSam
     f.doc.state.firstColumn = 100;
     const Point from = f.At(300, 10);
     const Point to{from.x + c.dx, from.y + c.dy};
-    EXPECT_TRUE(f.interaction.OnLButtonDown(from, {}).capture.value_or(false));
-    f.interaction.OnMouseMove(to);
-    const ViewResponse up = f.interaction.OnLButtonUp(to);
+    EXPECT_TRUE(f.Press(from).capture.value_or(false));
+    f.Move(to);
+    const ViewResponse up = f.Release(to);
     EXPECT_EQ(up.capture, std::optional<bool>(false));
     EXPECT_EQ(profile.markers.items[0].trace, c.trace) << c.dx;
     EXPECT_EQ(profile.markers.items[0].sample, c.sample) << c.dy;
     EXPECT_EQ(f.host.list.RowTexts(0)[2], " " + std::to_string(c.trace));
-    EXPECT_TRUE(f.doc.IsModified());
+    // A marker that stays where it was leaves the project as it was.
+    EXPECT_EQ(f.doc.IsModified(), c.trace != 300 || c.sample != 10) << c.dx;
   }
 }
 
@@ -135,11 +189,11 @@ TEST(ProfileViewInteractionTest, HoveringAMarkerOfAnotherBandDragsItWithinItsOwn
   f.Click(f.At(10, 10, 1), {true, false});
   ASSERT_EQ(f.SelectedRows(), (std::vector<int>{0, 1}));
   // Back over the first band's marker: the drag must use its profile, not the last clicked one.
-  f.interaction.OnMouseMove(f.At(40, 10, 0));
+  f.Move(f.At(40, 10, 0));
   ASSERT_TRUE(f.interaction.OverSelectedMarker());
-  f.interaction.OnLButtonDown(f.At(40, 10, 0), {});
-  f.interaction.OnMouseMove(f.At(140, 10, 0));
-  f.interaction.OnLButtonUp(f.At(140, 10, 0));
+  f.Press(f.At(40, 10, 0));
+  f.Move(f.At(140, 10, 0));
+  f.Release(f.At(140, 10, 0));
   EXPECT_EQ(top.markers.items[0].trace, 140);
   EXPECT_EQ(bottom.markers.items[0].trace, 10);
 }
@@ -151,16 +205,16 @@ TEST(ProfileViewInteractionTest, MovesThatOnlyChangeTheOverlayLeaveTheRadargramA
   f.Show(620, 400);
   f.interaction.OnHyperbolaTool();
   f.window.invalidations = 0;
-  for (int x = 60; x < 300; x += 7) EXPECT_TRUE(f.interaction.OnMouseMove(f.At(x, 30)).overlay);
+  for (int x = 60; x < 300; x += 7) EXPECT_TRUE(f.Move(f.At(x, 30)).overlay);
   EXPECT_EQ(f.interaction.CurrentHyperbola()->apex, f.At(298, 30));
   EXPECT_EQ(f.window.invalidations, 0);
   f.interaction.OnHyperbolaTool();
 
-  f.interaction.OnLButtonDown(f.At(100, 20), {});
+  f.Press(f.At(100, 20));
   f.window.invalidations = 0;
-  for (int x = 100; x < 200; x += 5) EXPECT_TRUE(f.interaction.OnMouseMove(f.At(x, 20)).overlay);
+  for (int x = 100; x < 200; x += 5) EXPECT_TRUE(f.Move(f.At(x, 20)).overlay);
   EXPECT_EQ(f.window.invalidations, 0);
-  f.interaction.OnLButtonUp(f.At(195, 20));
+  f.Release(f.At(195, 20));
   EXPECT_GT(f.window.invalidations, 0);
 }
 
@@ -170,35 +224,35 @@ TEST(ProfileViewInteractionTest, TheFirstArrivalLineFollowsTheMouseWithFeedbackL
   f.Show(620, 400);
   f.app.settings().ZeroLevel = 12;
   const Point handle{20, 50 + 14};  // left margin, 2 pixels below the first arrival
-  EXPECT_EQ(f.interaction.OnMouseMove(handle).cursor, ViewCursor::SizeNorthSouth);
-  EXPECT_EQ(f.interaction.OnMouseMove({20, 50 + 17}).cursor, ViewCursor::Arrow);
-  f.interaction.OnMouseMove(handle);
-  f.interaction.OnLButtonDown(handle, {});
-  f.interaction.OnMouseMove({22, 50 + 24});
-  f.interaction.OnMouseMove({22, 50 - 16});
-  EXPECT_EQ(f.app.settings().ZeroLevel, -18) << "no limit";
+  EXPECT_EQ(f.Move(handle).cursor, Cursor::SizeNorthSouth);
+  EXPECT_EQ(f.Move({20, 50 + 17}).cursor, Cursor::Arrow);
+  f.Move(handle);
+  f.Press(handle);
+  f.Move({22, 50 + 24});
+  f.Move({22, 50 - 16});
   testing::RecordingCanvas overlay;
   f.interaction.DrawOverlay(overlay);
   // One strip per band at the first arrival before the last move, across the image.
   const auto inverted = overlay.CallsOf(testing::RecordingCanvas::Op::InvertRect);
   ASSERT_EQ(inverted.size(), 1u);
   EXPECT_EQ(inverted[0].rect, (Rect{50, 72, 450, 73}));
-  f.interaction.OnLButtonUp({22, 50 - 16});
+  f.Release({22, 50 - 16});
   EXPECT_FALSE(f.interaction.DraggingFirstArrival());
+  EXPECT_EQ(f.app.settings().ZeroLevel, -18) << "no limit";
 }
 
 TEST(ProfileViewInteractionTest, ArrowKeysTuneTheHyperbolaWithinItsLimits) {
   struct Case {
-    ViewKey key;
+    Key key;
     bool shift;
     int presses;
     float velocity;
     float radius;
   };
-  const Case cases[] = {{ViewKey::Right, false, 250, 300, 0},
-                        {ViewKey::Left, false, 150, 0, 0},
-                        {ViewKey::Left, true, 3, 100, 0},
-                        {ViewKey::Right, true, 1000, 100, 100}};
+  const Case cases[] = {{Key::Right, false, 250, 300, 0},
+                        {Key::Left, false, 150, 0, 0},
+                        {Key::Left, true, 3, 100, 0},
+                        {Key::Right, true, 1000, 100, 100}};
   for (const auto& c : cases) {
     InteractionFixture f;
     f.AddBaseline(0, "a", 64, 400);
@@ -206,7 +260,7 @@ TEST(ProfileViewInteractionTest, ArrowKeysTuneTheHyperbolaWithinItsLimits) {
     f.app.settings().Velocity = 100;
     f.interaction.OnHyperbolaTool();
     const int firstColumn = f.doc.state.firstColumn;
-    for (int i = 0; i < c.presses; ++i) f.interaction.OnKeyDown(c.key, {false, c.shift});
+    for (int i = 0; i < c.presses; ++i) f.PressKey(c.key, {false, c.shift});
     EXPECT_FLOAT_EQ(f.interaction.CurrentHyperbola()->velocity, c.velocity);
     EXPECT_NEAR(f.interaction.CurrentHyperbola()->radius, c.radius, 0.01);
     EXPECT_EQ(f.doc.state.firstColumn, firstColumn);
@@ -226,15 +280,15 @@ TEST(ProfileViewInteractionTest, WheelAndKeysScrollWithinTheBars) {
     f.AddBaseline(0, "a", 64, 2000);
     f.Show(620, 400);
     f.doc.state.firstColumn = c.startColumn;
-    EXPECT_EQ(f.interaction.OnMouseWheel(c.wheel).scrolled, c.startColumn != c.expected);
+    EXPECT_EQ(f.Wheel(c.wheel).scrolled, c.startColumn != c.expected);
     EXPECT_EQ(f.doc.state.firstColumn, c.expected) << c.startColumn << " " << c.wheel;
   }
   InteractionFixture f;
   f.AddBaseline(0, "a", 64, 2000);
   f.Show(620, 400);
-  f.interaction.OnKeyDown(ViewKey::Right, {});
-  f.interaction.OnKeyDown(ViewKey::Right, {});
-  f.interaction.OnKeyDown(ViewKey::Left, {});
+  f.PressKey(Key::Right);
+  f.PressKey(Key::Right);
+  f.PressKey(Key::Left);
   EXPECT_EQ(f.doc.state.firstColumn, 10);
 }
 
@@ -273,7 +327,7 @@ TEST(ProfileViewInteractionTest, StatusPanesNameTheProfileAndTheTraceUnderTheMou
     f.AddBaseline(0, "DAT_0002", 64, 400, 0, true);
     f.Show(620, 400);
     f.doc.state.profileShift[0][0] = 0;
-    f.interaction.OnMouseMove(f.At(c.column, 7));
+    f.Move(f.At(c.column, 7));
     EXPECT_EQ(f.interaction.ProfilePaneText(), c.profileText);
     EXPECT_EQ(f.interaction.TracePaneText(), c.traceText);
   }
@@ -294,7 +348,7 @@ TEST(ProfileViewInteractionTest, TheRadargramMenuEnablesWhatApplies) {
   f.Show(620, 400);
   f.doc.state.profileShift[0][1] = 0;
 
-  PopupMenu menu = f.interaction.OnContextMenu(f.At(300, 10, 1), {});
+  PopupMenu menu = f.ContextMenu(f.At(300, 10, 1));
   ASSERT_EQ(menu.size(), 6u);
   EXPECT_EQ(menu[0].text, "Insert marker");
   EXPECT_FALSE(menu[0].enabled) << "past the second profile's end";
@@ -310,7 +364,7 @@ TEST(ProfileViewInteractionTest, TheRadargramMenuEnablesWhatApplies) {
   EXPECT_TRUE(menu[5].submenu[0].checked);
   EXPECT_FALSE(menu[5].submenu[1].checked);
 
-  menu = f.interaction.OnContextMenu(f.At(100, 20, 0), {});
+  menu = f.ContextMenu(f.At(100, 20, 0));
   EXPECT_TRUE(menu[0].enabled);
   EXPECT_TRUE(menu[1].enabled) << "the marker under the mouse is selected";
   EXPECT_EQ(f.SelectedRows(), std::vector<int>{0});
@@ -319,9 +373,9 @@ TEST(ProfileViewInteractionTest, TheRadargramMenuEnablesWhatApplies) {
   EXPECT_EQ(top.markers.items[1].type, 1);
   EXPECT_EQ(top.markers.items[1].trace, 100);
 
-  f.interaction.OnMenuCommand(ProfileViewInteraction::kFromBaselineEnd);
+  f.interaction.OnMenuCommand(radargrammenu::kFromBaselineEnd);
   EXPECT_TRUE(f.doc.state.baselineOrderFromEnd);
-  menu = f.interaction.OnContextMenu({10, 10}, {});
+  menu = f.ContextMenu({10, 10});
   EXPECT_TRUE(menu.empty()) << "outside the image";
 }
 
@@ -330,13 +384,13 @@ TEST(ProfileViewInteractionTest, AGpsProjectOffersProjectionAndAlignment) {
   f.AddBaseline(0, "a", 64, 400);
   f.Show(620, 400);
   f.doc.project.version = 2;
-  auto menu = f.interaction.OnContextMenu(f.At(10, 10), {});
+  auto menu = f.ContextMenu(f.At(10, 10));
   ASSERT_EQ(menu.size(), 7u);
   EXPECT_EQ(menu[5].text, "Direction for GPS profiles");
   EXPECT_EQ(menu[6].text, "Horizontal alignment for GPS profiles");
-  f.interaction.OnMenuCommand(ProfileViewInteraction::kVerticalProjection);
-  f.interaction.OnMenuCommand(ProfileViewInteraction::kAlignRight);
-  menu = f.interaction.OnContextMenu(f.At(10, 10), {});
+  f.interaction.OnMenuCommand(radargrammenu::kVerticalProjection);
+  f.interaction.OnMenuCommand(radargrammenu::kAlignRight);
+  menu = f.ContextMenu(f.At(10, 10));
   EXPECT_TRUE(menu[5].submenu[1].checked);
   EXPECT_FALSE(menu[5].submenu[0].checked);
   EXPECT_TRUE(menu[6].submenu[1].checked);
@@ -348,30 +402,33 @@ TEST(ProfileViewInteractionTest, TheHyperbolaMenuHandsOneParameterToTheRemoteCon
   f.Show(620, 400);
   f.app.settings().Velocity = 110;
   f.interaction.OnHyperbolaTool();
-  auto menu = f.interaction.OnContextMenu(f.At(10, 10), {});
+  auto menu = f.ContextMenu(f.At(10, 10));
   ASSERT_EQ(menu.size(), 6u);
   EXPECT_EQ(menu[2].text, "Change raduis");
   EXPECT_TRUE(menu[4].IsSeparator());
 
   RemoteControlModel remote;
-  f.interaction.OnMenuCommand(ProfileViewInteraction::kChangeVelocity);
-  f.interaction.OnKeyDown(ViewKey::Right, {false, true});  // radius 0.1 … 2.5
-  for (int i = 0; i < 24; ++i) f.interaction.OnKeyDown(ViewKey::Right, {false, true});
-  f.interaction.OnMenuCommand(ProfileViewInteraction::kChangeRadius);
-  EXPECT_EQ(f.interaction.HyperbolaParameter(), 2);
-  remote.SetRemoteMode(2, 2);
+  f.interaction.OnMenuCommand(HyperbolaTool::kChangeVelocity);
+  f.PressKey(Key::Right, {false, true});  // radius 0.1 … 2.5
+  for (int i = 0; i < 24; ++i) f.PressKey(Key::Right, {false, true});
+  f.interaction.OnMenuCommand(HyperbolaTool::kChangeRadius);
+  EXPECT_EQ(f.interaction.HyperbolaParameter(), RemoteMode::Radius);
+  remote.SetRemoteMode(2, RemoteMode::Radius);
   EXPECT_TRUE(f.interaction.OnRemotePosition(remote, 25).overlay);
   EXPECT_FLOAT_EQ(f.interaction.CurrentHyperbola()->radius, 2.5f);
-  menu = f.interaction.OnContextMenu(f.At(10, 10), {});
+  menu = f.ContextMenu(f.At(10, 10));
   EXPECT_TRUE(menu[2].checked);
   EXPECT_FALSE(menu[1].checked);
-  f.interaction.OnMenuCommand(ProfileViewInteraction::kChangeRadius);
-  f.interaction.OnMenuCommand(ProfileViewInteraction::kSetVelocity);
+  f.interaction.OnMenuCommand(HyperbolaTool::kChangeRadius);
+  f.interaction.OnMenuCommand(HyperbolaTool::kSetVelocity);
   // Arming a marker tool leaves the hyperbola tool and hides the bar.
   f.interaction.OnMarkerTool(2);
   EXPECT_FALSE(f.interaction.HyperbolaMode());
   using Call = testing::RecordingRemote::Call;
-  EXPECT_EQ(f.remote.calls, (std::vector<Call>{{110, 1}, {2, 2}, {2, 0}, {0, 0}}));
+  EXPECT_EQ(f.remote.calls, (std::vector<Call>{{110, RemoteMode::Velocity},
+                                               {2, RemoteMode::Radius},
+                                               {2, RemoteMode::Hidden},
+                                               {0, RemoteMode::Hidden}}));
   EXPECT_DOUBLE_EQ(f.app.settings().Velocity, 110);
 }
 
@@ -380,11 +437,11 @@ TEST(ProfileViewInteractionTest, DeleteAsksAndRemovesTheSelectedMarker) {
   auto& profile = f.AddBaseline(0, "a", 64, 400);
   f.AddMarker(profile, 100, 20, 1);
   f.Show(620, 400);
-  f.interaction.OnKeyDown(ViewKey::Delete, {});
+  f.PressKey(Key::Delete);
   EXPECT_TRUE(f.app.ui.messages.empty()) << "nothing selected";
   f.Click(f.At(100, 20));
   f.app.ui.Answer(MessageAnswer::Yes);
-  f.interaction.OnKeyDown(ViewKey::Delete, {});
+  f.PressKey(Key::Delete);
   EXPECT_EQ(f.app.ui.MessageTexts(), std::vector<std::string>{"Do you want to delete the marker?"});
   EXPECT_TRUE(profile.markers.items.empty());
   EXPECT_EQ(f.host.list.RowCount(), 0);

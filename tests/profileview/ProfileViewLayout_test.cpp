@@ -30,10 +30,11 @@ TEST(ProfileViewLayoutTest, OneLongProfileScrollsOverItsTracesAndIsPulledBackAtT
   f.AddBaseline(0, "long", 64, 1000);
   // 800 × 600 pixels of image in a client of 920 × 700.
   f.Show(920, 700);
-  EXPECT_EQ(window.horizontal, (ScrollBarState{{0, 684, 904, 700}, 0, 1000, 800, 0, true}));
+  EXPECT_EQ(window.horizontal, (ScrollBarState{0, 1000, 800, 0, {0, 684, 904, 700}}));
   // 64 samples do not fill 600 rows; the range reaches one past the last sample, as the
   // horizontal one reaches one past the last column.
-  EXPECT_EQ(window.vertical, (ScrollBarState{{904, 0, 920, 684}, 0, 64, 64, 0, true}));
+  EXPECT_EQ(window.vertical, (ScrollBarState{0, 64, 64, 0, {904, 0, 920, 684}}));
+  EXPECT_TRUE(window.horizontal.CanScroll() && window.vertical.CanScroll());
   EXPECT_EQ(f.view.ImageRect(), (Rect{50, 50, 850, 114}));
 
   f.doc.state.firstColumn = 300;
@@ -54,7 +55,7 @@ TEST(ProfileViewLayoutTest, VerticalScrollIsPulledBackWhenTheBandsWouldEndShort)
   f.AddBaseline(0, "b", 1000, 100);
   f.Show(920, 700);  // 600 rows for two bands of 1000 samples: 300 rows each
   EXPECT_EQ(f.view.VerticalBar().page, 300);
-  EXPECT_TRUE(f.view.VerticalBar().enabled);
+  EXPECT_TRUE(f.view.VerticalBar().CanScroll());
   f.doc.state.firstSample = 800;  // 2 × 200 rows left < 600: back by the rows missing
   EXPECT_EQ(f.view.ImageRect().Height(), 600);
   EXPECT_EQ(f.doc.state.firstSample, 600);
@@ -86,7 +87,8 @@ TEST(ProfileViewLayoutTest, ReversedProfilesCountTheirCrossingFromTheOtherEnd) {
     bool fromEnd;
     int crossing;
     int traceAtColumn0;
-  } cases[] = {{true, false, 200, 0}, {false, false, 800, 999}, {true, true, 800, 999}, {false, true, 200, 0}};
+  } cases[] = {
+      {true, false, 200, 0}, {false, false, 800, 999}, {true, true, 800, 999}, {false, true, 200, 0}};
   for (const auto& c : cases) {
     ViewFixture f;
     f.doc.state.baselineOrderFromEnd = c.fromEnd;
@@ -123,7 +125,8 @@ TEST(ProfileViewLayoutTest, DisplayedProfilesFollowTheFirstProfileAndTheLimit) {
     int maxProfile;
     int count;
     int firstIndex;
-  } cases[] = {{0, 4, 4, 0}, {3, 4, 3, 3}, {5, 4, 1, 5}, {6, 4, 4, 0}, {9, 10, 6, 0}, {-1, 4, 4, 0}, {1, 2, 2, 1}};
+  } cases[] = {{0, 4, 4, 0},  {3, 4, 3, 3},  {5, 4, 1, 5}, {6, 4, 4, 0},
+               {9, 10, 6, 0}, {-1, 4, 4, 0}, {1, 2, 2, 1}};
   for (const auto& c : cases) {
     ViewFixture f;
     for (int i = 0; i < 6; ++i) f.AddGps(0, 100);
@@ -149,10 +152,10 @@ TEST(ProfileViewLayoutTest, UpdatesResetTheBarsOnlyWithAHint) {
   f.AddBaseline(0, "long", 64, 1000);
   f.Show(920, 700);
   f.doc.state.firstColumn = 5000;
-  f.view.OnUpdate(0);
+  f.view.OnUpdate(ViewHint::Repaint);
   EXPECT_EQ(window.horizontal.position, 0);
   EXPECT_EQ(f.doc.state.firstColumn, 5000);
-  f.view.OnUpdate(1);
+  f.view.OnUpdate(ViewHint::ResetScrolling);
   EXPECT_EQ(f.doc.state.firstColumn, 0);
   EXPECT_EQ(window.invalidated, 3);  // the first update, and these two
   f.view.RepaintNow();

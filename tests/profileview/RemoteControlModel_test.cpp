@@ -7,22 +7,23 @@ namespace {
 
 TEST(RemoteControlModel, EachModeSetsCaptionRangeAndPosition) {
   struct Case {
-    int value, mode;
+    int value;
+    RemoteMode mode;
     const char* caption;
     int minimum, maximum, position;
     bool visible;
   };
   const Case cases[] = {
-      {120, 1, "VELOCITY", 10, 300, 120, true},
-      {2, 2, "RADIUS", 0, 100, 20, true},  // a radius of 2.57 m is handed over as 2
-      {45, 3, "ANGLE", 0, 90, 45, true},
-      {500, 1, "VELOCITY", 10, 300, 300, true},
-      {7, 0, "", 0, 0, 0, false},
+      {120, RemoteMode::Velocity, "VELOCITY", 10, 300, 120, true},
+      {2, RemoteMode::Radius, "RADIUS", 0, 100, 20, true},  // a radius of 2.57 m is handed over as 2
+      {45, RemoteMode::Angle, "ANGLE", 0, 90, 45, true},
+      {500, RemoteMode::Velocity, "VELOCITY", 10, 300, 300, true},
+      {7, RemoteMode::Hidden, "", 0, 0, 0, false},
   };
   for (const auto& c : cases) {
     RemoteControlModel remote;
     remote.SetRemoteMode(c.value, c.mode);
-    SCOPED_TRACE(c.mode);
+    SCOPED_TRACE(static_cast<int>(c.mode));
     EXPECT_EQ(remote.Caption(), c.caption);
     EXPECT_EQ(remote.Visible(), c.visible);
     if (!c.visible) continue;
@@ -35,17 +36,17 @@ TEST(RemoteControlModel, EachModeSetsCaptionRangeAndPosition) {
 TEST(RemoteControlModel, SliderPositionsSetOnlyTheEditedParameter) {
   RemoteControlModel remote;
   HyperbolaParameters hyperbola{100.0f, 2.57f, 90.0f};
-  remote.SetRemoteMode(static_cast<int>(hyperbola.radius), RemoteControlModel::kRadius);
+  remote.SetRemoteMode(static_cast<int>(hyperbola.radius), RemoteMode::Radius);
   EXPECT_TRUE(remote.ApplyPosition(25, hyperbola));
   EXPECT_FLOAT_EQ(hyperbola.radius, 2.5f);
   EXPECT_FALSE(remote.ApplyPosition(25, hyperbola));  // unchanged: nothing to redraw
   EXPECT_FLOAT_EQ(hyperbola.velocity, 100.0f);
   EXPECT_FLOAT_EQ(hyperbola.angle, 90.0f);
 
-  remote.SetRemoteMode(90, RemoteControlModel::kAngle);
+  remote.SetRemoteMode(90, RemoteMode::Angle);
   EXPECT_TRUE(remote.ApplyPosition(30, hyperbola));
   EXPECT_FLOAT_EQ(hyperbola.angle, 30.0f);
-  remote.SetRemoteMode(0, RemoteControlModel::kNone);
+  remote.SetRemoteMode(0, RemoteMode::Hidden);
   EXPECT_FALSE(remote.ApplyPosition(60, hyperbola));
   EXPECT_FLOAT_EQ(hyperbola.angle, 30.0f);
 }

@@ -36,7 +36,7 @@ class MapTestHost : public DocumentHost, public DocumentWindows {
 class CountingProfileView : public ProfileDocumentView {
  public:
   int refreshes = 0;
-  void OnUpdate(int) override {}
+  void OnUpdate(ViewHint) override {}
   void OnInitialUpdate() override {}
   void RepaintNow() override { ++refreshes; }
   bool ReloadTraceWindow() override { return true; }
@@ -58,8 +58,9 @@ struct MapFixture {
   }
 
   // A baseline profile of `traces` traces `spacing` apart, crossing the baseline at xDist2Base.
-  KBaseLineProfile& AddBaseline(std::size_t set, point3D start, point3D stop, double xDist2Base, double xAngle,
-                                double xLength, int traces, double spacing = 0.1, const std::string& name = "") {
+  KBaseLineProfile& AddBaseline(std::size_t set, point3D start, point3D stop, double xDist2Base,
+                                double xAngle, double xLength, int traces, double spacing = 0.1,
+                                const std::string& name = "") {
     auto profile = std::make_unique<KBaseLineProfile>();
     profile->baselineStart = start;
     profile->baselineStop = stop;
@@ -85,7 +86,8 @@ struct MapFixture {
     profile->header.lastTrace = traces;
     profile->header.samples = 128;
     profile->dataPath = "/survey/" + (name.empty() ? "track" + std::to_string(Count()) : name) + ".rd3";
-    for (const auto& fix : fixes) profile->coords.push_back(std::make_unique<CCoord>(CCoord{fix.trace, fix.latitude, fix.longitude, 0}));
+    for (const auto& fix : fixes)
+      profile->coords.push_back(std::make_unique<CCoord>(CCoord{fix.trace, fix.latitude, fix.longitude, 0}));
     auto& added = *profile;
     Set(0).profiles.push_back(std::move(profile));
     return added;

@@ -45,7 +45,8 @@ TEST(MapExtentTest, GpsProjectsCountOnlyTheFirstSet) {
   MapFixture f(2);
   AddTracks(f);
   f.Set(1).profiles.push_back(std::make_unique<KGPSProfile>());
-  static_cast<KGPSProfile&>(*f.Set(1).profiles.back()).coords.push_back(std::make_unique<CCoord>(CCoord{1, 10, 10, 0}));
+  static_cast<KGPSProfile&>(*f.Set(1).profiles.back())
+      .coords.push_back(std::make_unique<CCoord>(CCoord{1, 10, 10, 0}));
   EXPECT_EQ(ComputeMapExtent(f.doc.project, false), (Rect{1524998, 5212498, 1550002, 5237502}));
 }
 
@@ -104,7 +105,8 @@ TEST(MapViewFitTest, HorizontalAndVerticalFitsUseOneDirectionEach) {
     int command;
     double zoom;
   };
-  for (const auto& c : {Case{mapcommand::kHorizontalFit, 500.0f / 44}, Case{mapcommand::kVerticalFit, 300.0f / 64}}) {
+  for (const auto& c :
+       {Case{mapcommand::kHorizontalFit, 500.0f / 44}, Case{mapcommand::kVerticalFit, 300.0f / 64}}) {
     f.view.OnCommand(mapcommand::kZoomIn);
     const auto response = f.view.OnCommand(c.command);
     EXPECT_DOUBLE_EQ(f.view.zoom, c.zoom);
@@ -121,11 +123,9 @@ TEST(MapViewFitTest, ScrollBarsFollowTheProjectKind) {
   AddSite(baseline);
   baseline.Show(600, 400);  // zoom 4.6875, scroll (-106, -153)
   const auto& b = baseline.view.ScrollBars();
-  EXPECT_EQ(b.horizontal, (MapScrollBar{-106, 300, 30, -106}));
-  EXPECT_EQ(b.vertical, (MapScrollBar{-153, 346, 30, 346}));
-  EXPECT_EQ(b.horizontalRect, (Rect{0, 384, 584, 400}));
-  EXPECT_EQ(b.verticalRect, (Rect{584, 0, 600, 384}));
-  EXPECT_TRUE(b.horizontal.Needed() && b.vertical.Needed());
+  EXPECT_EQ(b.horizontal, (ScrollBarState{-106, 300, 30, -106, {0, 384, 584, 400}}));
+  EXPECT_EQ(b.vertical, (ScrollBarState{-153, 346, 30, 346, {584, 0, 600, 384}}));
+  EXPECT_TRUE(b.horizontal.CanScroll() && b.vertical.CanScroll());
 
   MapFixture gps(2);
   AddTracks(gps);
@@ -156,7 +156,7 @@ TEST(MapViewFitTest, TheDocumentsRepaintsAndRefitsReachTheWindow) {
   f.view.OnLButtonDown({300, 200}, {});
   ASSERT_NE(f.view.zoom, f.view.referenceZoom);
 
-  f.doc.UpdateAllViews(0);
+  f.doc.UpdateAllViews(ViewHint::Repaint);
   ASSERT_EQ(window.responses.size(), 1u);
   EXPECT_TRUE(window.responses[0].repaint);
   EXPECT_FALSE(window.responses[0].zoomBoxText.has_value());
@@ -166,7 +166,7 @@ TEST(MapViewFitTest, TheDocumentsRepaintsAndRefitsReachTheWindow) {
   ASSERT_EQ(window.responses.size(), 3u);
   EXPECT_EQ(window.responses[1].zoomBoxText, "100%");
   EXPECT_TRUE(window.responses[1].scrollBars);
-  EXPECT_EQ(window.responses[1].cursor, MapCursor::Arrow);
+  EXPECT_EQ(window.responses[1].cursor, Cursor::Arrow);
   EXPECT_TRUE(window.responses[2].repaint);
   EXPECT_EQ(f.view.zoom, f.view.referenceZoom);
   EXPECT_EQ(f.view.toolMode, 0);

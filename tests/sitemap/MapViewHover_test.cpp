@@ -24,7 +24,8 @@ struct HoverFixture : MapFixture {
     Show();
   }
   Point Trace(int profile, int trace) const {
-    return view.WorldToScreen(doc.project.sets[0]->profiles[static_cast<std::size_t>(profile)]->GetTracePosition(trace));
+    return view.WorldToScreen(
+        doc.project.sets[0]->profiles[static_cast<std::size_t>(profile)]->GetTracePosition(trace));
   }
 };
 
@@ -37,8 +38,11 @@ TEST(MapHoverTest, TheProfileUnderTheMouseStaysHoveredWhenItMovesAway) {
   const Point west = f.Trace(0, 100);
   const Point east = f.Trace(1, 20);
   // The hover box reaches 5 pixels left and up, 4 right and down.
-  const Step steps[] = {{{west.x + 5, west.y}, 0}, {{east.x - 4, east.y}, 1}, {{east.x + 30, east.y}, 1},
-                        {{west.x - 5, west.y}, 1}, {{west.x - 4, west.y}, 0}};
+  const Step steps[] = {{{west.x + 5, west.y}, 0},
+                        {{east.x - 4, east.y}, 1},
+                        {{east.x + 30, east.y}, 1},
+                        {{west.x - 5, west.y}, 1},
+                        {{west.x - 4, west.y}, 0}};
   for (const auto& s : steps) {
     f.view.OnMouseMove(s.at);
     EXPECT_EQ(f.view.hoveredSet, 0);
@@ -94,12 +98,12 @@ TEST(MapHoverTest, AZoomToolShowsItsCursorInsideThePlot) {
   struct Case {
     int tool;
     Point at;
-    MapCursor cursor;
+    Cursor cursor;
   };
-  const Case cases[] = {{0, {300, 200}, MapCursor::Arrow},
-                        {mapcommand::kZoomIn, {300, 200}, MapCursor::ZoomIn},
-                        {mapcommand::kZoomOut, {300, 200}, MapCursor::ZoomOut},
-                        {mapcommand::kZoomOut, {10, 10}, MapCursor::Arrow}};
+  const Case cases[] = {{0, {300, 200}, Cursor::Arrow},
+                        {mapcommand::kZoomIn, {300, 200}, Cursor::ZoomIn},
+                        {mapcommand::kZoomOut, {300, 200}, Cursor::ZoomOut},
+                        {mapcommand::kZoomOut, {10, 10}, Cursor::Arrow}};
   for (const auto& c : cases) {
     if (c.tool && !f.view.StateOf(c.tool).checked) f.view.OnCommand(c.tool);
     EXPECT_EQ(f.view.OnMouseMove(c.at).cursor, c.cursor) << c.at.x;
@@ -117,7 +121,7 @@ class FailingProfile : public KBaseLineProfile {
 TEST(MapHoverTest, AnErrorWhileHoveringIsToldInAWarningAndTheMapGoesOn) {
   HoverFixture f;
   f.Set(0).profiles.push_back(std::make_unique<FailingProfile>());
-  f.view.OnUpdate(0);
+  f.view.OnUpdate(ViewHint::Repaint);
   f.view.OnMouseMove({300, 200});
   ASSERT_EQ(f.app.ui.messages.size(), 1u);
   EXPECT_EQ(f.app.ui.messages[0].caption, "Warning");
@@ -161,7 +165,8 @@ TEST(MapHoverIndexTest, FindsWhatTestingEveryPositionFinds) {
       t.scrollY = static_cast<int>(f.view.scrollY * t.zoom / f.view.zoom + (unit(random) - 0.5) * 400);
       const Point at{static_cast<int>(unit(random) * 640), static_cast<int>(unit(random) * 480)};
       const Rect box = probe % 50 == 0 ? Rect{-5, -5, 5, 5} : Rect{at.x - 5, at.y - 5, at.x + 5, at.y + 5};
-      ASSERT_EQ(index.ProfilesIn(f.doc.project, t, box), testing::ProfilesInByEveryPosition(f.doc.project, t, box))
+      ASSERT_EQ(index.ProfilesIn(f.doc.project, t, box),
+                testing::ProfilesInByEveryPosition(f.doc.project, t, box))
           << round << " " << probe;
     }
   }

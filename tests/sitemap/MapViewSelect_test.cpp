@@ -23,7 +23,9 @@ struct SiteFixture : MapFixture {
     Show(width, height);
     doc.state.firstProfile = 2;
   }
-  KRadarProfile& Profile(std::size_t set, std::size_t profile) { return *doc.project.sets[set]->profiles[profile]; }
+  KRadarProfile& Profile(std::size_t set, std::size_t profile) {
+    return *doc.project.sets[set]->profiles[profile];
+  }
   Point Pixel(double x, double y) const { return view.WorldToScreen({x, y, 0}); }
   Point MarkerPixel(std::size_t set, std::size_t profile, int trace) {
     return view.WorldToScreen(Profile(set, profile).GetTracePosition(trace));
@@ -56,8 +58,10 @@ TEST(MapSelectTest, AClickNearAVisibleMarkerSelectsTheFirstOfItsProfile) {
     bool hit;
   };
   // The hit box reaches 4 pixels left and up, 3 right and down.
-  const Case cases[] = {{"on it", 0, 0, true},         {"3 right, 3 down", -3, -3, true},
-                        {"4 left, 4 up", 4, 4, true}, {"4 right", -4, 0, false},
+  const Case cases[] = {{"on it", 0, 0, true},
+                        {"3 right, 3 down", -3, -3, true},
+                        {"4 left, 4 up", 4, 4, true},
+                        {"4 right", -4, 0, false},
                         {"5 left", 5, 0, false}};
   for (const auto& c : cases) {
     SiteFixture f;
@@ -82,10 +86,10 @@ TEST(MapSelectTest, HiddenMarkersCannotBeClicked) {
 TEST(MapSelectTest, CtrlKeepsTheSelectionAndAddsToIt) {
   SiteFixture f;
   f.view.OnLButtonDown(f.MarkerPixel(0, 1, 100), {});
-  f.view.OnLButtonDown(f.Pixel(90, -9), {false, true});
+  f.view.OnLButtonDown(f.Pixel(90, -9), {.ctrl = true});
   EXPECT_TRUE(f.host.markerList.IsMarkerSelected(0));
   EXPECT_EQ(f.doc.state.selectedMarker, 0);
-  f.view.OnLButtonDown(f.MarkerPixel(1, 0, 50), {false, true});
+  f.view.OnLButtonDown(f.MarkerPixel(1, 0, 50), {.ctrl = true});
   EXPECT_TRUE(f.host.markerList.IsMarkerSelected(0));
   EXPECT_TRUE(f.host.markerList.IsMarkerSelected(3));
   EXPECT_EQ(f.doc.state.selectedMarker, 3);
@@ -102,7 +106,7 @@ TEST(MapSelectTest, WithScalesOnlyThePlotAreaTakesTheMouse) {
     bool handled;
   };
   // 30 pixels from the left edge is in the scales' frame; 50 is the first pixel of the plot.
-  const Case cases[] = {{true, {30, 200}, false}, {false, {30, 200}, true}, {true, {50, 200}, true},
+  const Case cases[] = {{true, {30, 200}, false}, {false, {30, 200}, true},  {true, {50, 200}, true},
                         {true, {549, 200}, true}, {true, {550, 200}, false}, {true, {300, 350}, false}};
   for (const auto& c : cases) {
     SiteFixture f;
@@ -137,8 +141,9 @@ TEST(MapContextMenuTest, OffersTrelwinOnlyInGpsProjectsWhereThereAreNoProperties
   for (const auto& c : cases) {
     MapFixture f(c.version);
     f.Set(0);
-    if (c.profiles) c.version == 2 ? (void)f.AddGps(5, {{1, 50, 10}, {5, 50.001, 10}})
-                                   : (void)f.AddBaseline(0, {0, 0, 0}, {10, 0, 0}, 5, 90, 1, 21);
+    if (c.profiles)
+      c.version == 2 ? (void)f.AddGps(5, {{1, 50, 10}, {5, 50.001, 10}})
+                     : (void)f.AddBaseline(0, {0, 0, 0}, {10, 0, 0}, 5, 90, 1, 21);
     f.Show();
     f.doc.state.selectedMarker = c.markerSelected ? 0 : -1;
     const MapContextMenu menu = BuildMapContextMenu(f.doc.project, f.doc.state, {7, 9});
@@ -151,7 +156,7 @@ TEST(MapContextMenuTest, OffersTrelwinOnlyInGpsProjectsWhereThereAreNoProperties
     EXPECT_EQ(menu.items[3].text, "Export");
     EXPECT_EQ(menu.items[3].enabled, c.exports) << c.name;
     std::vector<std::string> exports;
-    for (const auto& item : menu.items[3].items) exports.push_back(item.text);
+    for (const auto& item : menu.items[3].submenu) exports.push_back(item.text);
     const std::vector<std::string> expected =
         c.trelwin ? std::vector<std::string>{"DXF", "ASCII", "Trelwin", "GIS layers..."}
                   : std::vector<std::string>{"DXF", "ASCII", "GIS layers..."};
@@ -164,7 +169,7 @@ TEST(MapContextMenuTest, OpensOnlyOverAnExistingSetAfterSelecting) {
   SiteFixture f;
   const auto response = f.view.OnRButtonDown(f.MarkerPixel(0, 1, 100), {});
   ASSERT_TRUE(response.contextMenu.has_value());
-  EXPECT_TRUE(response.contextMenu->Find(mapmenu::kEditMarker)->enabled);
+  EXPECT_TRUE(FindMenuItem(response.contextMenu->items, mapmenu::kEditMarker)->enabled);
   EXPECT_EQ(f.doc.state.selectedMarker, 0);
   // A right click does not count as the first click of a double click.
   EXPECT_FALSE(f.view.lastClickHitMarker);
@@ -264,8 +269,9 @@ TEST(MapDoubleClickTest, EditsTheClickedMarkerOrTheCurrentProfile) {
   };
   for (const auto& c : cases) {
     MapFixture f(c.version);
-    KRadarProfile& profile = c.version == 2 ? static_cast<KRadarProfile&>(f.AddGps(20, {{1, 50, 10}, {20, 50.001, 10.001}}))
-                                            : f.AddBaseline(0, {0, 0, 0}, {100, 0, 0}, 50, 90, 10, 201);
+    KRadarProfile& profile =
+        c.version == 2 ? static_cast<KRadarProfile&>(f.AddGps(20, {{1, 50, 10}, {20, 50.001, 10.001}}))
+                       : f.AddBaseline(0, {0, 0, 0}, {100, 0, 0}, 50, 90, 10, 201);
     MapFixture::AddMarker(profile, 10, "m");
     f.Show();
     RecordingEditing editing;
@@ -285,17 +291,17 @@ TEST(MapDoubleClickTest, EditsTheClickedMarkerOrTheCurrentProfile) {
 TEST(MapKeyboardTest, ShiftArrowsStepTheFirstDisplayedProfileWithinTheSet) {
   struct Case {
     int first;
-    MapKey key;
+    Key key;
     int expected;
   };
-  const Case cases[] = {{1, MapKey::Left, 0}, {0, MapKey::Left, 0}, {1, MapKey::Right, 2}, {2, MapKey::Right, 2}};
+  const Case cases[] = {{1, Key::Left, 0}, {0, Key::Left, 0}, {1, Key::Right, 2}, {2, Key::Right, 2}};
   for (const auto& c : cases) {
     SiteFixture f;
     f.doc.state.currentSet = 0;
     f.doc.state.firstProfile = c.first;
     const int x = f.view.scrollX;
     const int refreshes = f.profileView.refreshes;
-    const auto response = f.view.OnKeyDown(c.key, {true, false});
+    const auto response = f.view.OnKeyDown(c.key, {.shift = true});
     EXPECT_EQ(f.doc.state.firstProfile, c.expected);
     const bool moved = c.expected != c.first;
     EXPECT_EQ(f.profileView.refreshes, refreshes + (moved ? 1 : 0));
@@ -304,7 +310,7 @@ TEST(MapKeyboardTest, ShiftArrowsStepTheFirstDisplayedProfileWithinTheSet) {
   }
   SiteFixture none;
   none.doc.state.currentSet = 5;
-  none.view.OnKeyDown(MapKey::Right, {true, false});
+  none.view.OnKeyDown(Key::Right, {.shift = true});
   EXPECT_EQ(none.doc.state.firstProfile, 2);
 }
 
@@ -314,9 +320,10 @@ TEST(MapCommandTest, ToggleCommandsShowTheirCheckMarks) {
     int id;
     bool checkedAfter;
   };
-  const Case cases[] = {{mapcommand::kZoomIn, true},      {mapcommand::kZoomOut, true},  {mapcommand::kZoomIn, true},
-                        {mapcommand::kZoomIn, false},     {mapcommand::kShowGrid, true}, {mapcommand::kShowScales, false},
-                        {mapcommand::kShowGrid, true},    {mapcommand::kUtmDisplay, true}};
+  const Case cases[] = {{mapcommand::kZoomIn, true},   {mapcommand::kZoomOut, true},
+                        {mapcommand::kZoomIn, true},   {mapcommand::kZoomIn, false},
+                        {mapcommand::kShowGrid, true}, {mapcommand::kShowScales, false},
+                        {mapcommand::kShowGrid, true}, {mapcommand::kUtmDisplay, true}};
   for (const auto& c : cases) {
     f.view.OnCommand(c.id);
     EXPECT_TRUE(f.view.StateOf(c.id).enabled) << c.id;
