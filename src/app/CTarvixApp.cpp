@@ -6,6 +6,7 @@
 #include "app/RecentFileStore.h"
 #include "document/CTarvixDoc.h"
 #include "platform/UserInterface.h"
+#include "segy/SegyImportCommand.h"
 #include "settings/AppContext.h"
 
 namespace tarvix {
@@ -201,6 +202,7 @@ std::optional<CommandState> CTarvixApp::OwnState(int id) const {
   switch (id) {
     case kNew:
     case kOpen:
+    case kImportSegy:
     case kOptions:
     case kExit:
       return CommandState{true};
@@ -234,6 +236,9 @@ bool CTarvixApp::Run(int id) {
       break;
     case kOpen:
       OnFileOpen();
+      break;
+    case kImportSegy:
+      RunSegyImport();
       break;
     case kOptions:
       OnOptions();

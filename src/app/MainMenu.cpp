@@ -17,7 +17,8 @@ MainMenuItem Popup(std::string text, std::vector<MainMenuItem> items) {
 
 std::vector<MainMenuItem> MainMenu(bool projectOpen) {
   using namespace command;
-  std::vector<MainMenuItem> file = {Item("&New\tCtrl+N", kNew), Item("&Open...\tCtrl+O", kOpen)};
+  std::vector<MainMenuItem> file = {Item("&New\tCtrl+N", kNew), Item("&Open...\tCtrl+O", kOpen),
+                                    Item("&Import SEG-Y...", kImportSegy)};
   if (projectOpen) {
     file.insert(file.end(),
                 {Item("&Close", kClose), Item("&Save\tCtrl+S", kSave), Item("Save &As...", kSaveAs),

@@ -113,6 +113,7 @@ CTarvixViewWidget::CTarvixViewWidget(CTarvixDoc& document, MarkerListModel& mark
             [this, bar](int action) { OnBarAction(bar, action); });
   }
   interaction_.SetRemoteControl(remote);
+  interaction_.SetProfileExport(&segyExport_);
   view_.SetWindow(this);
   doc_.AttachView(view_);
 }

@@ -6,6 +6,7 @@
 #include "profileview/PopupMenu.h"
 #include "profileview/ProfileViewInteraction.h"
 #include "profileview/ProfileViewWindow.h"
+#include "segyexport/SegyExportCommand.h"
 
 class QScrollBar;
 
@@ -61,6 +62,7 @@ class CTarvixViewWidget : public QWidget, public ProfileViewWindow {
   CTarvixDoc& doc_;
   CTarvixView view_;
   ProfileViewInteraction interaction_;
+  SegyExportCommand segyExport_;
   QScrollBar* horizontal_;
   QScrollBar* vertical_;
   // The view's paint, kept so that the interaction's lines are drawn over it without painting it again.

@@ -8,6 +8,7 @@
 #include "profileview/CTarvixView.h"
 #include "profileview/ProfileStatusTexts.h"
 #include "profileview/RemoteControlModel.h"
+#include "profileview/ProfileExportTarget.h"
 #include "profileview/RemoteControlTarget.h"
 #include "settings/AppContext.h"
 #include "viewstate/GlobalMarkers.h"
@@ -290,6 +291,7 @@ PopupMenu ProfileViewInteraction::OnContextMenu(Point point, KeyModifiers modifi
   if (!InsideImage(layout, point)) return {};
   const auto& state = doc_.state;
   menuPlace_ = Place(layout, point, state.firstColumn, state.firstSample);
+  menuProfile_ = layout.bands[static_cast<std::size_t>(menuPlace_.band)].profile;
 
   MenuItem insert{"Insert marker", {}, menuPlace_.inside};
   const auto& names = App().settings.markerTypeNames;
@@ -300,6 +302,7 @@ PopupMenu ProfileViewInteraction::OnContextMenu(Point point, KeyModifiers modifi
   const bool selected = state.selectedMarker != -1;
   PopupMenu menu{insert, {kEditMarker, "Edit marker", selected}, {kDeleteMarker, "Delete marker", selected},
                  MenuItem::Separator(), {kFilters, "Filters"}};
+  if (export_) menu.push_back({kExportProfile, "Export profile as SEG-Y..."});
   if (doc_.project.version == 1) {
     menu.push_back({"Order for baseline profiles",
                     {{kFromBaselineStart, "From baseline start", true, !state.baselineOrderFromEnd},
@@ -331,6 +334,9 @@ ViewResponse ProfileViewInteraction::OnMenuCommand(int id) {
       break;
     case kFilters:
       doc_.OnEditFilterList();
+      break;
+    case kExportProfile:
+      if (export_ && menuProfile_) export_->ExportProfile(*menuProfile_, view_.CurrentReading());
       break;
     case kFromBaselineStart:
     case kFromBaselineEnd:

@@ -17,6 +17,7 @@ class CTarvixDoc;
 class CTarvixView;
 class KMarker;
 class MarkerListModel;
+class ProfileExportTarget;
 class RemoteControlTarget;
 class RemoteControlModel;
 
@@ -56,13 +57,16 @@ class ProfileViewInteraction {
     kAlignLeft = 23,
     kAlignRight = 24,
     kFromBaselineStart = 25,
-    kFromBaselineEnd = 26
+    kFromBaselineEnd = 26,
+    kExportProfile = 27
   };
 
   ProfileViewInteraction(CTarvixDoc& document, CTarvixView& view, MarkerListModel& markerList);
   ~ProfileViewInteraction();
 
   void SetRemoteControl(RemoteControlTarget* remote) { remote_ = remote; }
+  // With a target, the radargram menu offers to export the profile under the mouse.
+  void SetProfileExport(ProfileExportTarget* target) { export_ = target; }
 
   ViewResponse OnLButtonDown(Point point, KeyModifiers modifiers);
   ViewResponse OnMouseMove(Point point);
@@ -143,6 +147,7 @@ class ProfileViewInteraction {
   CTarvixView& view_;
   MarkerListModel& list_;
   RemoteControlTarget* remote_ = nullptr;
+  ProfileExportTarget* export_ = nullptr;
 
   int armedMarkerType_ = 0;
   bool insertingMarkers_ = false;
@@ -162,8 +167,9 @@ class ProfileViewInteraction {
   int hyperbolaParameter_ = 0;
   Rect hyperbolaClip_;
   Rect bandUnderMouse_;  // the clip the hyperbola takes when its apex next moves
-  // Where the last radargram menu was opened.
+  // Where the last radargram menu was opened, and the profile there.
   Placement menuPlace_;
+  const KRadarProfile* menuProfile_ = nullptr;
 };
 
 }  // namespace tarvix

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace tarvix {
+
+// File → "Import SEG-Y...": asks for SEG-Y files and the import's options, then makes each file
+// a profile, asking before a profile of the same name is replaced and telling why a file was
+// refused. Returns the headers of the profiles written.
+std::vector<std::string> RunSegyImport();
+
+}  // namespace tarvix
