@@ -59,7 +59,8 @@ CSegyImportDlgDialog::CSegyImportDlgDialog(CSegyImportDlg& model, QWidget* paren
 }
 
 void CSegyImportDlgDialog::Browse() {
-  const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Profiles in"), folder_->text());
+  const QString folder =
+      QFileDialog::getExistingDirectory(this, QStringLiteral("Profiles in"), folder_->text());
   if (!folder.isEmpty()) folder_->setText(folder);
 }
 

@@ -39,12 +39,15 @@ bool CSegyImportDlg::OnOK() const {
   if (!std::filesystem::is_directory(folder, error))
     problem = "The folder does not exist:\n" + folder;
   else if (!Metres(traceInterval))
-    problem = "The trace interval must be a positive number, or empty to take it from the traces' coordinates.";
+    problem =
+        "The trace interval must be a positive number, or empty to take it from the traces' coordinates.";
   if (problem.empty()) return true;
   App().ui.ShowMessage({problem, kCaption, MessageIcon::Warning, MessageButtons::Ok});
   return false;
 }
 
-SegyImportOptions CSegyImportDlg::Options() const { return {folder, wide, Metres(traceInterval).value_or(0.0)}; }
+SegyImportOptions CSegyImportDlg::Options() const {
+  return {folder, wide, Metres(traceInterval).value_or(0.0)};
+}
 
 }  // namespace tarvix

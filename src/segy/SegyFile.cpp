@@ -50,14 +50,16 @@ std::string TextHeader(const std::string& path, segy_file* file) {
     const auto byte = static_cast<unsigned char>(c);
     return byte == 0x40 || byte >= 0x80;
   });
-  const auto ascii = std::count_if(raw.begin(), raw.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != 0x40; });
+  const auto ascii =
+      std::count_if(raw.begin(), raw.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != 0x40; });
   std::string text = raw;
   if (ebcdic > ascii) {
     std::vector<char> decoded(static_cast<std::size_t>(segy_textheader_size()), '\0');
     if (segy_read_textheader(file, decoded.data()) != SEGY_OK) return {};
     text.assign(decoded.data(), SEGY_TEXT_HEADER_SIZE);
   }
-  std::replace_if(text.begin(), text.end(), [](char c) { return c < 0x20 || c >= 0x7f; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c < 0x20 || c >= 0x7f; }, ' ');
   return text;
 }
 
@@ -105,9 +107,10 @@ bool SegyFile::ReadLayout(const std::string& path, std::string& reason) {
   littleEndian_ = !IsKnownFormatCode(code) && IsKnownFormatCode(Swapped(static_cast<std::uint16_t>(code)));
   format_ = BinaryField(binary, SEGY_BIN_FORMAT, littleEndian_);
   if (!IsReadFormat(format_)) {
-    reason = Format("its sample format (code %d) is not one that can be read: IBM or IEEE floats, or "
-                    "8-, 16- or 32-bit integers",
-                    format_);
+    reason = Format(
+        "its sample format (code %d) is not one that can be read: IBM or IEEE floats, or "
+        "8-, 16- or 32-bit integers",
+        format_);
     return false;
   }
 
@@ -123,19 +126,22 @@ bool SegyFile::ReadLayout(const std::string& path, std::string& reason) {
     reason = "its traces have more than 65,536 samples";
     return false;
   }
-  const auto extendedHeaders = static_cast<std::int16_t>(BinaryField(binary, SEGY_BIN_EXT_HEADERS, littleEndian_));
+  const auto extendedHeaders =
+      static_cast<std::int16_t>(BinaryField(binary, SEGY_BIN_EXT_HEADERS, littleEndian_));
   if (extendedHeaders < 0) {
     reason = "it does not say how many extended textual headers it has";
     return false;
   }
   segy_set_format(fp, format_ | (littleEndian_ ? SEGY_LSB : SEGY_MSB));
-  firstTrace_ = SEGY_TEXT_HEADER_SIZE + SEGY_BINARY_HEADER_SIZE + long{SEGY_TEXT_HEADER_SIZE} * extendedHeaders;
+  firstTrace_ =
+      SEGY_TEXT_HEADER_SIZE + SEGY_BINARY_HEADER_SIZE + long{SEGY_TEXT_HEADER_SIZE} * extendedHeaders;
   traceBytes_ = segy_trsize(format_, samples_);
   const int counted = segy_traces(fp, &traces_, firstTrace_, traceBytes_);
   if (counted == SEGY_TRACE_SIZE_MISMATCH) {
-    reason = Format("its length is not a whole number of traces of %d samples: its traces differ in length, "
-                    "or it is cut short",
-                    samples_);
+    reason = Format(
+        "its length is not a whole number of traces of %d samples: its traces differ in length, "
+        "or it is cut short",
+        samples_);
     return false;
   }
   if (counted != SEGY_OK || traces_ <= 0) {

@@ -39,7 +39,8 @@ std::optional<double> AntennaFrequency(const std::string& text) {
       auto end = at;
       while (end > 0 && line[end - 1] == ' ') --end;
       auto start = end;
-      while (start > 0 && (std::isdigit(static_cast<unsigned char>(line[start - 1])) || line[start - 1] == '.'))
+      while (start > 0 &&
+             (std::isdigit(static_cast<unsigned char>(line[start - 1])) || line[start - 1] == '.'))
         --start;
       const double frequency = start < end ? std::strtod(line.c_str() + start, nullptr) : 0.0;
       if (frequency <= 0.0) continue;
@@ -52,7 +53,8 @@ std::optional<double> AntennaFrequency(const std::string& text) {
 
 // Trace by trace into little-endian samples of `bytes` bytes, value × scale rounded.
 bool WriteSamples(SegyFile& file, const std::string& path, double scale, int bytes) {
-  const double largest = bytes == 4 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int16_t>::max();
+  const double largest =
+      bytes == 4 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int16_t>::max();
   SafeFileWriter out(path);
   std::vector<double> values;
   std::string chunk;
@@ -61,7 +63,8 @@ bool WriteSamples(SegyFile& file, const std::string& path, double scale, int byt
     chunk.clear();
     for (const double value : values) {
       const auto sample = static_cast<std::int32_t>(std::clamp(std::round(value * scale), -largest, largest));
-      for (int byte = 0; byte < bytes; ++byte) chunk += static_cast<char>(static_cast<std::uint32_t>(sample) >> (8 * byte));
+      for (int byte = 0; byte < bytes; ++byte)
+        chunk += static_cast<char>(static_cast<std::uint32_t>(sample) >> (8 * byte));
     }
     out.Write(chunk);
   }
@@ -97,17 +100,20 @@ std::optional<std::string> SegyImport::Run() {
   auto file = SegyFile::Open(sourcePath_, reason);
   if (!file) return Refusal(reason);
   const int bytes = options_.wide ? 4 : 2;
-  if (std::uint64_t(file->Traces()) * std::uint64_t(file->Samples()) * std::uint64_t(bytes) >= kLargestDataFile)
-    return Refusal(Format("its %d traces of %d samples would make a data file of 4 GiB or more", file->Traces(),
-                          file->Samples()));
-  if (file->SampleInterval() == 0) return Refusal("it gives no sampling interval (binary header bytes 3217-3218)");
+  if (std::uint64_t(file->Traces()) * std::uint64_t(file->Samples()) * std::uint64_t(bytes) >=
+      kLargestDataFile)
+    return Refusal(Format("its %d traces of %d samples would make a data file of 4 GiB or more",
+                          file->Traces(), file->Samples()));
+  if (file->SampleInterval() == 0)
+    return Refusal("it gives no sampling interval (binary header bytes 3217-3218)");
 
   SegyPositions positions(file->MeasurementSystem());
   Survey survey;
   if (const auto problem = Read(*file, positions, survey)) return Refusal(*problem);
   const std::int32_t largestSample =
       options_.wide ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int16_t>::max();
-  const double scale = SampleScale::For(survey.largest, survey.wholeNumbers, largestSample, SampleScale::In(file->Text()));
+  const double scale =
+      SampleScale::For(survey.largest, survey.wholeNumbers, largestSample, SampleScale::In(file->Text()));
   return Write(*file, Header(*file, positions, scale), positions, scale);
 }
 
@@ -119,8 +125,8 @@ std::optional<std::string> SegyImport::Read(SegyFile& file, SegyPositions& posit
     if (!file.ReadTraceHeader(trace, header) || !file.ReadTrace(trace, values))
       return Format("it cannot be read at trace %d", trace + 1);
     if (header.samples != 0 && header.samples != file.Samples())
-      return Format("its traces differ in length: trace %d has %d samples, the binary header gives %d", trace + 1,
-                    header.samples, file.Samples());
+      return Format("its traces differ in length: trace %d has %d samples, the binary header gives %d",
+                    trace + 1, header.samples, file.Samples());
     positions.Add(trace, header);
     for (const double value : values) {
       if (!std::isfinite(value)) return Format("trace %d holds a sample that is not a number", trace + 1);
@@ -152,8 +158,8 @@ KHeaderInfo SegyImport::Header(const SegyFile& file, const SegyPositions& positi
   return header;
 }
 
-std::optional<std::string> SegyImport::Write(SegyFile& file, KHeaderInfo header, const SegyPositions& positions,
-                                             double scale) {
+std::optional<std::string> SegyImport::Write(SegyFile& file, KHeaderInfo header,
+                                             const SegyPositions& positions, double scale) {
   auto cannotWrite = [](const std::string& path) { return "Cannot write file:\n" + path; };
   FileBatch batch;
   for (const char* ext : kProfileFiles)

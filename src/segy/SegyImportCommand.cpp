@@ -26,8 +26,8 @@ std::vector<std::string> RunSegyImport() {
     SegyImport import(file, dialog.Options());
     const std::string name = FileNameOfPath(import.BasePath());
     if (!import.ExistingFiles().empty() &&
-        ui.ShowMessage({"A profile " + name + " is already in the folder.\nReplace it, markers and all?", "Question",
-                        MessageIcon::Question, MessageButtons::YesNo}) != MessageAnswer::Yes)
+        ui.ShowMessage({"A profile " + name + " is already in the folder.\nReplace it, markers and all?",
+                        "Question", MessageIcon::Question, MessageButtons::YesNo}) != MessageAnswer::Yes)
       continue;
     std::optional<std::string> failure;
     {

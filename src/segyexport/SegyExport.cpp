@@ -53,7 +53,9 @@ struct Placement {
   }
   // What a coordinate is multiplied by to give the field.
   double Factor() const { return scalar < 0 ? -scalar : 1.0 / scalar; }
-  std::int32_t Field(double coordinate) const { return static_cast<std::int32_t>(std::lround(coordinate * Factor())); }
+  std::int32_t Field(double coordinate) const {
+    return static_cast<std::int32_t>(std::lround(coordinate * Factor()));
+  }
 };
 
 void ReadInto(const KRadarProfile& profile, std::int16_t* block, int first, int count, bool filtered) {
@@ -82,9 +84,11 @@ bool WriteTraces(segy_file* file, const KRadarProfile& profile, const TraceReadi
                       MigrationParametersOf(profile.header, reading.velocity, reading.zeroLevel));
     for (int trace = first; trace < std::min(first + TraceWindow::kTraces, traces); ++trace) {
       const Sample* in = block.data() + std::size_t(trace - first) * std::size_t(samples);
-      std::transform(in, in + samples, values.begin(), [scale](Sample s) { return static_cast<float>(s / scale); });
+      std::transform(in, in + samples, values.begin(),
+                     [scale](Sample s) { return static_cast<float>(s / scale); });
       segy_from_native(SEGY_IEEE_FLOAT_4_BYTE, samples, values.data());
-      if (!writeHeader(trace) || segy_writetrace(file, trace, values.data(), kFirstTrace, traceBytes) != SEGY_OK)
+      if (!writeHeader(trace) ||
+          segy_writetrace(file, trace, values.data(), kFirstTrace, traceBytes) != SEGY_OK)
         return false;
     }
   }
@@ -98,7 +102,8 @@ std::vector<std::string> EnabledFilters() {
   SievexFilterInfo* info = FilterInfoCreate();
   for (int index = 0; index < list.GetSize(); ++index)
     if (FilterListGetFilter(list.handle, info, index) != 0 && info->enabled != 0)
-      filters.push_back(std::string(info->title) + (info->parameters[0] ? " (" + std::string(info->parameters) + ")" : ""));
+      filters.push_back(std::string(info->title) +
+                        (info->parameters[0] ? " (" + std::string(info->parameters) + ")" : ""));
   FilterInfoDestroy(info);
   return filters;
 }
@@ -108,7 +113,8 @@ std::vector<std::string> EnabledFilters() {
 std::string Cards(const std::vector<std::string>& lines) {
   std::vector<std::string> texts;
   for (const std::string& line : lines)
-    for (std::size_t at = 0; at == 0 || at < line.size(); at += kCardText) texts.push_back(line.substr(at, kCardText));
+    for (std::size_t at = 0; at == 0 || at < line.size(); at += kCardText)
+      texts.push_back(line.substr(at, kCardText));
   texts.resize(38);
   texts.push_back("SEG-Y REV1");
   texts.push_back("END TEXTUAL HEADER");
@@ -127,9 +133,9 @@ SegyExport::SegyExport(const KRadarProfile& profile, const TraceReading& reading
     : profile_(profile),
       reading_(reading),
       scale_(SampleScale::In(profile.header.comment).value_or(1.0)),
-      intervalPs_(profile.header.samples > 0
-                      ? static_cast<int>(std::lround(profile.header.GetTimeWindow() * 1000.0 / profile.header.samples))
-                      : 0) {}
+      intervalPs_(profile.header.samples > 0 ? static_cast<int>(std::lround(profile.header.GetTimeWindow() *
+                                                                            1000.0 / profile.header.samples))
+                                             : 0) {}
 
 std::vector<std::string> SegyExport::TextLines() const {
   const KHeaderInfo& header = profile_.header;
@@ -137,20 +143,21 @@ std::vector<std::string> SegyExport::TextLines() const {
   if (reading_.filtered)
     for (const std::string& filter : EnabledFilters()) processing.push_back(filter);
   if (reading_.migrate)
-    processing.push_back(Format("migration at %g m/us from sample %d, in blocks of %d traces", reading_.velocity,
-                                std::max(reading_.zeroLevel, 0), TraceWindow::kTraces));
+    processing.push_back(Format("migration at %g m/us from sample %d, in blocks of %d traces",
+                                reading_.velocity, std::max(reading_.zeroLevel, 0), TraceWindow::kTraces));
   std::string applied;
   for (const std::string& step : processing) applied += (applied.empty() ? "" : "; ") + step;
 
   std::vector<std::string> lines = {
       "Ground-penetrating radar profile written by Tarvix",
       "Source: " + profile_.GetDataPath(),
-      Format("%d traces of %d samples every %d ps (binary header: sample interval in picoseconds)", header.lastTrace,
-             header.samples, intervalPs_),
+      Format("%d traces of %d samples every %d ps (binary header: sample interval in picoseconds)",
+             header.lastTrace, header.samples, intervalPs_),
       "Processing: " + (applied.empty() ? std::string("none") : applied),
       "Amplitudes: " + SampleScale::Text(scale_),
-      profile_.IsGPSProfile() ? "Coordinates: longitude and latitude (WGS 84) in seconds of arc, altitude in metres"
-                              : "Coordinates: local metres"};
+      profile_.IsGPSProfile()
+          ? "Coordinates: longitude and latitude (WGS 84) in seconds of arc, altitude in metres"
+          : "Coordinates: local metres"};
   if (!header.antennas.empty()) lines.push_back("Antennas: " + header.antennas);
   return lines;
 }
@@ -191,8 +198,10 @@ bool SegyExport::WriteFile(const std::string& path) const {
 
   char binary[SEGY_BINARY_HEADER_SIZE] = {};
   segy_set_bfield(binary, SEGY_BIN_TRACES, 1);
-  for (const int field : {SEGY_BIN_INTERVAL, SEGY_BIN_INTERVAL_ORIG}) segy_set_bfield(binary, field, TwoBytes(intervalPs_));
-  for (const int field : {SEGY_BIN_SAMPLES, SEGY_BIN_SAMPLES_ORIG}) segy_set_bfield(binary, field, TwoBytes(samples));
+  for (const int field : {SEGY_BIN_INTERVAL, SEGY_BIN_INTERVAL_ORIG})
+    segy_set_bfield(binary, field, TwoBytes(intervalPs_));
+  for (const int field : {SEGY_BIN_SAMPLES, SEGY_BIN_SAMPLES_ORIG})
+    segy_set_bfield(binary, field, TwoBytes(samples));
   segy_set_bfield(binary, SEGY_BIN_FORMAT, SEGY_IEEE_FLOAT_4_BYTE);
   segy_set_bfield(binary, SEGY_BIN_MEASUREMENT_SYSTEM, 1);  // metres
   segy_set_bfield(binary, SEGY_BIN_SEGY_REVISION, 0x0100);
@@ -213,8 +222,9 @@ bool SegyExport::WriteFile(const std::string& path) const {
     segy_set_field(header, SEGY_TR_SAMPLE_INTER, TwoBytes(intervalPs_));
     segy_set_field(header, SEGY_TR_SOURCE_GROUP_SCALAR, placement.scalar);
     segy_set_field(header, SEGY_TR_COORD_UNITS, placement.gps ? 2 : 1);
-    for (const auto& [x, y] : {std::pair{SEGY_TR_SOURCE_X, SEGY_TR_SOURCE_Y}, std::pair{SEGY_TR_GROUP_X, SEGY_TR_GROUP_Y},
-                              std::pair{SEGY_TR_CDP_X, SEGY_TR_CDP_Y}}) {
+    for (const auto& [x, y] :
+         {std::pair{SEGY_TR_SOURCE_X, SEGY_TR_SOURCE_Y}, std::pair{SEGY_TR_GROUP_X, SEGY_TR_GROUP_Y},
+          std::pair{SEGY_TR_CDP_X, SEGY_TR_CDP_Y}}) {
       segy_set_field(header, x, placement.Field(point.x));
       segy_set_field(header, y, placement.Field(point.y));
     }

@@ -29,8 +29,8 @@ std::set<int> CommandIds(const std::vector<MainMenuItem>& items) {
 
 TEST(MainMenu, TheProjectMenuAddsTheProjectsCommandsToTheApplicationsOwn) {
   using namespace command;
-  const std::set<int> application = {kNew,        kOpen,       kImportSegy,  kPrintSetup,   kRecentFile,
-                                     kExit,       kOptions,    kChangePalette, kHelpTopics, kAbout,
+  const std::set<int> application = {kNew,        kOpen,        kImportSegy,    kPrintSetup, kRecentFile,
+                                     kExit,       kOptions,     kChangePalette, kHelpTopics, kAbout,
                                      kMarkerList, kViewToolBar, kViewStatusBar};
   const std::set<int> project = {kClose,        kSave,         kSaveAs,      kAddProject,     kProjectManager,
                                  kConvertToGps, kExportDxf,    kExportAscii, kExportTrelwin,  kExportGis,

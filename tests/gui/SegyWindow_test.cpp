@@ -48,40 +48,42 @@ TEST_F(SegyWindowTest, ImportsSeveralSegyFilesFromTheFileMenu) {
   for (const char* name : {"north.sgy", "south.sgy"}) ASSERT_TRUE(segy.Write(source_.File(name)));
 
   QString summary;
-  ModalScript script({[this](QWidget* modal) {
-                        auto* dialog = As<QFileDialog>(modal);
-                        ASSERT_NE(dialog, nullptr);
-                        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import SEG-Y"));
-                        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
-                        dialog->setDirectory(QString::fromStdString(source_.Path().string()));
-                        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-                            ->setText(QStringLiteral("\"north.sgy\" \"south.sgy\""));
-                        static_cast<QDialog*>(dialog)->accept();
-                      },
-                      [this](QWidget* modal) {
-                        auto* dialog = As<CSegyImportDlgDialog>(modal);
-                        ASSERT_NE(dialog, nullptr);
-                        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("files"))->text(),
-                                  QStringLiteral("north.sgy, south.sgy"));
-                        EXPECT_TRUE(dialog->findChild<QRadioButton*>(QStringLiteral("bits16"))->isChecked());
-                        dialog->findChild<QLineEdit*>(QStringLiteral("folder"))
-                            ->setText(QString::fromStdString(out_.Path().string()));
-                        dialog->findChild<QLineEdit*>(QStringLiteral("traceInterval"))->setText(QStringLiteral("0.05"));
-                        dialog->accept();
-                      },
-                      [&summary](QWidget* modal) {
-                        auto* box = As<QMessageBox>(modal);
-                        ASSERT_NE(box, nullptr);
-                        summary = box->text();
-                        box->button(QMessageBox::Ok)->click();
-                      }});
+  ModalScript script(
+      {[this](QWidget* modal) {
+         auto* dialog = As<QFileDialog>(modal);
+         ASSERT_NE(dialog, nullptr);
+         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import SEG-Y"));
+         EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+         dialog->setDirectory(QString::fromStdString(source_.Path().string()));
+         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+             ->setText(QStringLiteral("\"north.sgy\" \"south.sgy\""));
+         static_cast<QDialog*>(dialog)->accept();
+       },
+       [this](QWidget* modal) {
+         auto* dialog = As<CSegyImportDlgDialog>(modal);
+         ASSERT_NE(dialog, nullptr);
+         EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("files"))->text(),
+                   QStringLiteral("north.sgy, south.sgy"));
+         EXPECT_TRUE(dialog->findChild<QRadioButton*>(QStringLiteral("bits16"))->isChecked());
+         dialog->findChild<QLineEdit*>(QStringLiteral("folder"))
+             ->setText(QString::fromStdString(out_.Path().string()));
+         dialog->findChild<QLineEdit*>(QStringLiteral("traceInterval"))->setText(QStringLiteral("0.05"));
+         dialog->accept();
+       },
+       [&summary](QWidget* modal) {
+         auto* box = As<QMessageBox>(modal);
+         ASSERT_NE(box, nullptr);
+         summary = box->text();
+         box->button(QMessageBox::Ok)->click();
+       }});
   QAction* import = Frame().ActionsOf(command::kImportSegy).front();
   ASSERT_TRUE(import->isEnabled());
   import->trigger();
   EXPECT_TRUE(script.Done());
 
-  EXPECT_EQ(summary.toStdString(), "Imported into " + out_.Path().string() +
-                                       ":\nnorth, south\n\nFile > New or the Project Manager adds them to a project.");
+  EXPECT_EQ(summary.toStdString(),
+            "Imported into " + out_.Path().string() +
+                ":\nnorth, south\n\nFile > New or the Project Manager adds them to a project.");
   for (const char* name : {"north", "south"}) {
     KHeaderInfo header;
     ASSERT_TRUE(header.Read(out_.File(name))) << name;

@@ -26,7 +26,8 @@ TEST(SegyImportCommandTest, ImportsEachFileAskingBeforeReplacingAndTellingWhatWa
   TempDir folder;
   SegyFixture segy;
   segy.traces = {{1, 2, 3}, {4, 5, 6}};
-  const std::vector<std::string> files = {source.File("north.sgy"), source.File("south.sgy"), source.File("notes.sgy")};
+  const std::vector<std::string> files = {source.File("north.sgy"), source.File("south.sgy"),
+                                          source.File("notes.sgy")};
   ASSERT_TRUE(segy.Write(files[0]));
   ASSERT_TRUE(segy.Write(files[1]));
   WriteFileBytes(files[2], "field notes");
@@ -45,7 +46,8 @@ TEST(SegyImportCommandTest, ImportsEachFileAskingBeforeReplacingAndTellingWhatWa
   EXPECT_EQ(RunSegyImport(), (std::vector<std::string>{folder.File("north.rad")}));
 
   ASSERT_EQ(app.ui.messages.size(), 3u);
-  EXPECT_EQ(app.ui.messages[0].text, "A profile south is already in the folder.\nReplace it, markers and all?");
+  EXPECT_EQ(app.ui.messages[0].text,
+            "A profile south is already in the folder.\nReplace it, markers and all?");
   EXPECT_EQ(app.ui.messages[1].caption, "Error");
   EXPECT_EQ(app.ui.messages[1].text.rfind("Cannot import SEG-Y file:\n" + files[2] + "\n", 0), 0u);
   EXPECT_EQ(app.ui.messages[2].text.rfind("Imported into " + folder.Path().string() + ":\nnorth\n", 0), 0u);
@@ -71,9 +73,10 @@ TEST(SegyImportCommandTest, TheDialogTakesAnExistingFolderAndAPositiveIntervalIn
     bool accepted;
     double metres;
   };
-  const std::vector<Case> cases = {{folder.File("gone"), "", false, 0},  {folder.Path().string(), "abc", false, 0},
-                                   {folder.Path().string(), "-1", false, 0}, {folder.Path().string(), "0.1 m", false, 0},
-                                   {folder.Path().string(), "", true, 0},      {folder.Path().string(), " 0.5 ", true, 0.1524}};
+  const std::vector<Case> cases = {
+      {folder.File("gone"), "", false, 0},      {folder.Path().string(), "abc", false, 0},
+      {folder.Path().string(), "-1", false, 0}, {folder.Path().string(), "0.1 m", false, 0},
+      {folder.Path().string(), "", true, 0},    {folder.Path().string(), " 0.5 ", true, 0.1524}};
   for (const Case& c : cases) {
     dialog.folder = c.folder;
     dialog.traceInterval = c.interval;

@@ -56,7 +56,8 @@ std::vector<std::int64_t> Samples(const std::string& path, int bytes) {
 
 std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -64,7 +65,8 @@ std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
 class SegyImportTest : public ::testing::Test {
  protected:
   // Writes the fixture as NAME.sgy in the source folder and imports it into the profile folder.
-  std::optional<std::string> Import(const SegyFixture& fixture, const std::string& name, SegyImportOptions options = {}) {
+  std::optional<std::string> Import(const SegyFixture& fixture, const std::string& name,
+                                    SegyImportOptions options = {}) {
     const std::string path = source_.File(name + ".sgy");
     EXPECT_TRUE(fixture.Write(path));
     options.folder = profiles_.Path().string();
@@ -158,9 +160,13 @@ TEST_F(SegyImportTest, RefusesWhatCannotBecomeAProfileAndWritesNothing) {
     const char* reason;
   };
   const std::vector<Case> cases = {
-      {"variable", [](SegyFixture& f) { f.traceFields = {{}, {}, {{SEGY_TR_SAMPLE_COUNT, 31}}}; }, nullptr,
-       "Its traces differ in length: trace 3 has 31 samples, the binary header gives 32."},
-      {"cut", nullptr, [](const std::string& path) { std::filesystem::resize_file(path, 3600 + 2 * 368 + 100); },
+      {"variable",
+       [](SegyFixture& f) {
+         f.traceFields = {{}, {}, {{SEGY_TR_SAMPLE_COUNT, 31}}};
+       },
+       nullptr, "Its traces differ in length: trace 3 has 31 samples, the binary header gives 32."},
+      {"cut", nullptr,
+       [](const std::string& path) { std::filesystem::resize_file(path, 3600 + 2 * 368 + 100); },
        "Its length is not a whole number of traces of 32 samples"},
       // Revision 2 counts samples in four bytes at 3269.
       {"long", [](SegyFixture& f) { f.binary[SEGY_BIN_SEGY_REVISION] = 0x0200; },
@@ -169,12 +175,14 @@ TEST_F(SegyImportTest, RefusesWhatCannotBecomeAProfileAndWritesNothing) {
       {"nointerval", [](SegyFixture& f) { f.sampleInterval = 0; }, nullptr, "It gives no sampling interval"},
       {"nan", [](SegyFixture& f) { f.traces[1][5] = std::nan(""); }, nullptr,
        "Trace 2 holds a sample that is not a number."},
-      {"empty", [](SegyFixture& f) { f.traces.clear(); }, nullptr, "Its binary header gives no number of samples"},
+      {"empty", [](SegyFixture& f) { f.traces.clear(); }, nullptr,
+       "Its binary header gives no number of samples"},
       {"headers", nullptr, [](const std::string& path) { std::filesystem::resize_file(path, 3600); },
        "It holds no traces."},
       {"text", nullptr, [](const std::string& path) { WriteFileBytes(path, "not a SEG-Y file\n"); },
        "It is too short for a SEG-Y file."},
-      {"missing", nullptr, [](const std::string& path) { std::filesystem::remove(path); }, "It cannot be opened."},
+      {"missing", nullptr, [](const std::string& path) { std::filesystem::remove(path); },
+       "It cannot be opened."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -243,8 +251,10 @@ TEST_F(SegyImportTest, TraceCoordinatesGiveFixesAndTheTraceInterval) {
   plane.binary[SEGY_BIN_MEASUREMENT_SYSTEM] = 2;
   plane.traces = Traces(5, 8, [](int t, int s) { return t * s; });
   for (int t = 0; t < 5; ++t)
-    plane.traceFields.push_back({{SEGY_TR_COORD_UNITS, 1}, {SEGY_TR_SOURCE_GROUP_SCALAR, -10},
-                                 {SEGY_TR_SOURCE_X, 5000 + 3 * t}, {SEGY_TR_SOURCE_Y, 7000 + 4 * t}});
+    plane.traceFields.push_back({{SEGY_TR_COORD_UNITS, 1},
+                                 {SEGY_TR_SOURCE_GROUP_SCALAR, -10},
+                                 {SEGY_TR_SOURCE_X, 5000 + 3 * t},
+                                 {SEGY_TR_SOURCE_Y, 7000 + 4 * t}});
   ASSERT_EQ(Import(plane, "feet"), std::nullopt);
   ASSERT_EQ(Import(plane, "given", {"", false, 0.125}), std::nullopt);
   for (const auto& [name, interval] : {std::pair{"feet", 0.5 * 0.3048}, std::pair{"given", 0.125}}) {
@@ -304,7 +314,8 @@ TEST_F(SegyImportTest, TheTextualHeaderGivesTheAntennaFrequency) {
 // An import over a profile of the same name replaces all of its files, the old data file of the
 // other width, markers and fixes included; a refused import leaves them as they were.
 TEST_F(SegyImportTest, ReplacesEveryFileOfAnOldProfileOnlyWhenItSucceeds) {
-  for (const char* ext : {".rad", ".rd3", ".rd7", ".mrk", ".cor"}) WriteFileBytes(Profile("line") + ext, "old");
+  for (const char* ext : {".rad", ".rd3", ".rd7", ".mrk", ".cor"})
+    WriteFileBytes(Profile("line") + ext, "old");
   SegyFixture segy;
   segy.traces = Traces(2, 4, [](int t, int s) { return t + s; });
   const std::string path = source_.File("line.sgy");
@@ -315,7 +326,8 @@ TEST_F(SegyImportTest, ReplacesEveryFileOfAnOldProfileOnlyWhenItSucceeds) {
 
   std::filesystem::resize_file(path, 3700);
   EXPECT_TRUE(import.Run());
-  EXPECT_EQ(FilesIn(profiles_.Path()), (std::vector<std::string>{"line.cor", "line.mrk", "line.rad", "line.rd3", "line.rd7"}));
+  EXPECT_EQ(FilesIn(profiles_.Path()),
+            (std::vector<std::string>{"line.cor", "line.mrk", "line.rad", "line.rd3", "line.rd7"}));
   EXPECT_EQ(ReadFileBytes(Profile("line.rd3")), "old");
 
   ASSERT_TRUE(segy.Write(path));

@@ -60,9 +60,10 @@ struct ReadBack {
       char header[SEGY_TRACE_HEADER_SIZE];
       EXPECT_EQ(segy_traceheader(file, t, header, first, traceBytes), SEGY_OK);
       auto& fields = headers.emplace_back();
-      for (const int field : {SEGY_TR_SEQ_LINE, SEGY_TR_SAMPLE_COUNT, SEGY_TR_SAMPLE_INTER, SEGY_TR_SOURCE_GROUP_SCALAR,
-                              SEGY_TR_COORD_UNITS, SEGY_TR_SOURCE_X, SEGY_TR_SOURCE_Y, SEGY_TR_GROUP_X, SEGY_TR_GROUP_Y,
-                              SEGY_TR_ELEV_SCALAR, SEGY_TR_RECV_GROUP_ELEV})
+      for (const int field :
+           {SEGY_TR_SEQ_LINE, SEGY_TR_SAMPLE_COUNT, SEGY_TR_SAMPLE_INTER, SEGY_TR_SOURCE_GROUP_SCALAR,
+            SEGY_TR_COORD_UNITS, SEGY_TR_SOURCE_X, SEGY_TR_SOURCE_Y, SEGY_TR_GROUP_X, SEGY_TR_GROUP_Y,
+            SEGY_TR_ELEV_SCALAR, SEGY_TR_RECV_GROUP_ELEV})
         segy_get_field(header, field, &fields[field]);
       std::vector<float> values(static_cast<std::size_t>(samples));
       EXPECT_EQ(segy_readtrace(file, t, values.data(), first, traceBytes), SEGY_OK);
@@ -112,7 +113,8 @@ class SegyExportTest : public ::testing::Test {
 // The samples (divided by an imported profile's scale) as IEEE floats, the sampling interval in
 // picoseconds, the trace count and each trace's position in local metres, as segyio reads them.
 TEST_F(SegyExportTest, WritesTheTracesWithTheirIntervalAndPositions) {
-  for (const auto& [comment, scale] : {std::pair{"", 1.0}, std::pair{"sample = value x 4 (SEG-Y a.sgy, IBM float)", 4.0}}) {
+  for (const auto& [comment, scale] :
+       {std::pair{"", 1.0}, std::pair{"sample = value x 4 (SEG-Y a.sgy, IBM float)", 4.0}}) {
     SCOPED_TRACE(comment);
     KBaseLineProfile profile;
     ASSERT_TRUE(profile.Load(Profile("line", 30, SurveyBuilder::Pattern, comment)));
@@ -137,13 +139,15 @@ TEST_F(SegyExportTest, WritesTheTracesWithTheirIntervalAndPositions) {
       EXPECT_EQ(header.at(SEGY_TR_SAMPLE_INTER), 100);
       EXPECT_EQ(header.at(SEGY_TR_COORD_UNITS), 1);
       const point3D expected = profile.GetTracePosition(t);
-      for (const auto& [x, y] : {std::pair{SEGY_TR_SOURCE_X, SEGY_TR_SOURCE_Y}, std::pair{SEGY_TR_GROUP_X, SEGY_TR_GROUP_Y}}) {
+      for (const auto& [x, y] :
+           {std::pair{SEGY_TR_SOURCE_X, SEGY_TR_SOURCE_Y}, std::pair{SEGY_TR_GROUP_X, SEGY_TR_GROUP_Y}}) {
         const auto [east, north] = segy.Position(t, x, y);
         EXPECT_NEAR(east, expected.x, 0.0005);
         EXPECT_NEAR(north, expected.y, 0.0005);
       }
       for (int s = 0; s < 64; ++s)
-        EXPECT_FLOAT_EQ(segy.traces[std::size_t(t)][std::size_t(s)], float(SurveyBuilder::Pattern(t, s) / scale));
+        EXPECT_FLOAT_EQ(segy.traces[std::size_t(t)][std::size_t(s)],
+                        float(SurveyBuilder::Pattern(t, s) / scale));
     }
     EXPECT_NE(segy.text.find("C 1 Ground-penetrating radar profile written by Tarvix"), std::string::npos);
     EXPECT_NE(segy.text.find("Source: " + survey_.BasePath("line") + ".rd3"), std::string::npos);
@@ -157,8 +161,9 @@ TEST_F(SegyExportTest, WritesTheTracesWithTheirIntervalAndPositions) {
 TEST_F(SegyExportTest, GpsProfilesGiveLongitudeAndLatitudeInSecondsOfArc) {
   KGPSProfile profile;
   const std::string base = Profile("track", 21, SurveyBuilder::Pattern);
-  survey_.Coordinates("track", "0\td\tt\t55.70000000000\tN\t13.20000000000\tE\t41.5\tM\t0.0\r\n"
-                               "20\td\tt\t55.70010000000\tN\t13.20030000000\tE\t43.5\tM\t0.0\r\n");
+  survey_.Coordinates("track",
+                      "0\td\tt\t55.70000000000\tN\t13.20000000000\tE\t41.5\tM\t0.0\r\n"
+                      "20\td\tt\t55.70010000000\tN\t13.20030000000\tE\t43.5\tM\t0.0\r\n");
   ASSERT_TRUE(profile.Load(base));
   ASSERT_TRUE(profile.ReadCoordinates(base));
   const std::string out = dir_.File("track.sgy");
@@ -182,7 +187,8 @@ TEST_F(SegyExportTest, GpsProfilesGiveLongitudeAndLatitudeInSecondsOfArc) {
 // migration of the block of 4000 traces the view would hold.
 TEST_F(SegyExportTest, TracesGoThroughTheFiltersAndTheMigrationAsTheViewShowsThem) {
   KBaseLineProfile profile;
-  ASSERT_TRUE(profile.Load(Profile("reflector", 60, [](int t, int s) { return (t == 30 && s == 40) ? 20000 : s - 30; })));
+  ASSERT_TRUE(profile.Load(
+      Profile("reflector", 60, [](int t, int s) { return (t == 30 && s == 40) ? 20000 : s - 30; })));
   WriteFileBytes(dir_.File("chain.dat"), "SIEVEX32 FILTERS 1\r\ndcremoval on\r\n");
   ASSERT_NE(filters_.List().Load(dir_.File("chain.dat")), 0);
   const std::string out = dir_.File("migrated.sgy");

@@ -18,10 +18,17 @@ std::vector<char> NativeSamples(int format, const std::vector<double>& values) {
   };
   for (const double value : values) {
     switch (format) {
-      case 2: append(static_cast<std::int32_t>(std::lround(value))); break;
-      case 3: append(static_cast<std::int16_t>(std::lround(value))); break;
-      case 8: append(static_cast<std::int8_t>(std::lround(value))); break;
-      default: append(static_cast<float>(value));
+      case 2:
+        append(static_cast<std::int32_t>(std::lround(value)));
+        break;
+      case 3:
+        append(static_cast<std::int16_t>(std::lround(value)));
+        break;
+      case 8:
+        append(static_cast<std::int8_t>(std::lround(value)));
+        break;
+      default:
+        append(static_cast<float>(value));
     }
   }
   return bytes;

@@ -36,7 +36,8 @@ int RunImportSegy(const std::vector<std::string>& words) {
   CliSession session;
   if (!session.Start(*line, error)) return UsageError(error);
   // Without --bits the sample size of the settings: 32 bits only when they ask for it.
-  options.wide = line->options.count("bits") ? line->options.at("bits") == "32" : session.app().settings.ProfSize == 2;
+  options.wide =
+      line->options.count("bits") ? line->options.at("bits") == "32" : session.app().settings.ProfSize == 2;
 
   std::error_code made;
   std::filesystem::create_directories(options.folder, made);
@@ -50,7 +51,8 @@ int RunImportSegy(const std::vector<std::string>& words) {
     const auto existing = import.ExistingFiles();
     std::optional<std::string> failure;
     if (!existing.empty())
-      failure = "Cannot import SEG-Y file:\n" + file + "\nA profile of its name is already in the folder:\n" + existing.front();
+      failure = "Cannot import SEG-Y file:\n" + file + "\nA profile of its name is already in the folder:\n" +
+                existing.front();
     else
       failure = import.Run();
     if (failure) {

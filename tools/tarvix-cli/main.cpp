@@ -61,9 +61,15 @@ int UsageError(const std::string& error) {
 int main(int argc, char** argv) {
   using namespace tarvix::cli;
   const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
-      {"info", RunInfo},     {"traces", RunTraces}, {"utm", RunUtm},
-      {"latlon", RunLatLon}, {"render", RunRender}, {"map", RunMap},
-      {"export", RunExport}, {"convert", RunConvert}, {"import-segy", RunImportSegy},
+      {"info", RunInfo},
+      {"traces", RunTraces},
+      {"utm", RunUtm},
+      {"latlon", RunLatLon},
+      {"render", RunRender},
+      {"map", RunMap},
+      {"export", RunExport},
+      {"convert", RunConvert},
+      {"import-segy", RunImportSegy},
       {"export-segy", RunExportSegy}};
   if (argc < 2) return UsageError("");
   const auto command = commands.find(argv[1]);
