@@ -7,7 +7,7 @@ namespace tarvix {
 
 // The factor by which an imported profile's samples are its SEG-Y values: sample = value × scale.
 // The header's comment of an imported profile and the textual header of an exported file both
-// carry it, in the words of ScaleText, so an export gives back the values imported and an import
+// carry it, in the words of Text, so an export gives back the values imported and an import
 // of an export gives back the samples exported.
 class SampleScale {
  public:
@@ -19,7 +19,7 @@ class SampleScale {
 
   // "sample = value x 327.67"
   static std::string Text(double scale);
-  // The factor of the first ScaleText in `text`; nothing when there is none or it is not a
+  // The factor of the first such words in `text`; nothing when there is none or it is not a
   // positive number.
   static std::optional<double> In(const std::string& text);
 };

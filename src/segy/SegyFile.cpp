@@ -3,7 +3,7 @@
 #include <segyio/segy.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "model/TextLines.h"
@@ -86,7 +86,8 @@ const char* SegyFile::FormatName(int format) {
 
 std::unique_ptr<SegyFile> SegyFile::Open(const std::string& path, std::string& reason) {
   std::unique_ptr<SegyFile> file(new SegyFile);
-  file->file_.reset(segy_open(path.c_str(), "rb"));
+  std::error_code error;
+  if (std::filesystem::is_regular_file(path, error)) file->file_.reset(segy_open(path.c_str(), "rb"));
   if (!file->file_) {
     reason = "it cannot be opened";
     return nullptr;

@@ -61,6 +61,7 @@ bool WriteSamples(SegyFile& file, const std::string& path, double scale, int byt
   for (int trace = 0; trace < file.Traces(); ++trace) {
     if (!file.ReadTrace(trace, values)) return false;
     chunk.clear();
+    chunk.reserve(values.size() * std::size_t(bytes));
     for (const double value : values) {
       const auto sample = static_cast<std::int32_t>(std::clamp(std::round(value * scale), -largest, largest));
       for (int byte = 0; byte < bytes; ++byte)

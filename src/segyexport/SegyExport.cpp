@@ -108,13 +108,18 @@ std::vector<std::string> EnabledFilters() {
   return filters;
 }
 
-// The 40 cards of 80 characters, "C 1 " onwards, a line longer than a card going on in the next;
-// the last two say the revision and where the header ends.
+// The 40 cards of 80 characters, "C 1 " onwards, a line longer than a card going on in the next
+// (after a blank where it has one); the last two say the revision and where the header ends.
 std::string Cards(const std::vector<std::string>& lines) {
   std::vector<std::string> texts;
-  for (const std::string& line : lines)
-    for (std::size_t at = 0; at == 0 || at < line.size(); at += kCardText)
-      texts.push_back(line.substr(at, kCardText));
+  for (std::string rest : lines) {
+    do {
+      std::size_t cut = rest.size() <= kCardText ? rest.size() : rest.rfind(' ', kCardText);
+      if (cut == std::string::npos || cut == 0) cut = std::min(rest.size(), kCardText);
+      texts.push_back(rest.substr(0, cut));
+      rest.erase(0, cut < rest.size() && rest[cut] == ' ' ? cut + 1 : cut);
+    } while (!rest.empty());
+  }
   texts.resize(38);
   texts.push_back("SEG-Y REV1");
   texts.push_back("END TEXTUAL HEADER");
@@ -151,7 +156,7 @@ std::vector<std::string> SegyExport::TextLines() const {
   std::vector<std::string> lines = {
       "Ground-penetrating radar profile written by Tarvix",
       "Source: " + profile_.GetDataPath(),
-      Format("%d traces of %d samples every %d ps (binary header: sample interval in picoseconds)",
+      Format("%d traces of %d samples %d ps apart (the binary header's interval is in picoseconds)",
              header.lastTrace, header.samples, intervalPs_),
       "Processing: " + (applied.empty() ? std::string("none") : applied),
       "Amplitudes: " + SampleScale::Text(scale_),
