@@ -1,5 +1,8 @@
 #include "segy/SegyImportCommand.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "segy/CSegyImportDlg.h"
 #include "settings/AppContext.h"
 #include "settings/TextHelpers.h"
@@ -10,7 +13,7 @@ namespace {
 constexpr const char* kSegyFilter = "SEG-Y files (*.sgy;*.segy)|*.sgy;*.segy|All files (*.*)|*.*||";
 }  // namespace
 
-std::vector<std::string> RunSegyImport() {
+std::vector<std::string> RunSegyImport(const std::vector<std::string>& profilesInUse) {
   UserInterface& ui = App().ui;
   FileDialogRequest request;
   request.title = CSegyImportDlg::kCaption;
@@ -25,6 +28,15 @@ std::vector<std::string> RunSegyImport() {
   for (const std::string& file : *files) {
     SegyImport import(file, dialog.Options());
     const std::string name = FileNameOfPath(import.BasePath());
+    std::error_code error;
+    if (std::any_of(profilesInUse.begin(), profilesInUse.end(), [&](const std::string& base) {
+          return std::filesystem::equivalent(base + ".rad", import.BasePath() + ".rad", error);
+        })) {
+      ui.ShowMessage({"Cannot import SEG-Y file:\n" + file + "\nThe profile " + name +
+                          " of the open project is in the folder. Choose another folder.",
+                      "Error", MessageIcon::Error, MessageButtons::Ok});
+      continue;
+    }
     if (!import.ExistingFiles().empty() &&
         ui.ShowMessage({"A profile " + name + " is already in the folder.\nReplace it, markers and all?",
                         "Question", MessageIcon::Question, MessageButtons::YesNo}) != MessageAnswer::Yes)

@@ -57,6 +57,25 @@ TEST(SegyImportCommandTest, ImportsEachFileAskingBeforeReplacingAndTellingWhatWa
   EXPECT_TRUE(app.ui.ScriptDone());
 }
 
+// A profile of the open project is never replaced: the project would write its header over the
+// new one.
+TEST(SegyImportCommandTest, NeverReplacesAProfileOfTheOpenProject) {
+  TestApp app;
+  TempDir folder;
+  SegyFixture segy;
+  segy.traces = {{1, 2, 3}};
+  ASSERT_TRUE(segy.Write(folder.File("line.sgy")));
+  WriteFileBytes(folder.File("line.rad"), "SAMPLES:3\r\n");
+  app.ui.OpenFiles(std::vector<std::string>{folder.File("line.sgy")})
+      .Dialog(CSegyImportDlg::kName, [](DialogModel&) { return true; });
+  EXPECT_TRUE(RunSegyImport({folder.Path().string() + "/./line"}).empty());
+  ASSERT_EQ(app.ui.MessageTexts().size(), 1u);
+  EXPECT_NE(app.ui.MessageTexts()[0].find("The profile line of the open project is in the folder."),
+            std::string::npos);
+  EXPECT_EQ(testing::ReadFileBytes(folder.File("line.rad")), "SAMPLES:3\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("line.rd3")));
+}
+
 // OK keeps the dialog open, after saying why, for a missing folder or an interval that is not a
 // positive number; an interval typed in feet goes to the import in metres.
 TEST(SegyImportCommandTest, TheDialogTakesAnExistingFolderAndAPositiveIntervalInTheDisplayUnit) {
