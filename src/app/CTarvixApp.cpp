@@ -6,6 +6,7 @@
 #include "app/PaletteEditor.h"
 #include "app/RecentFileStore.h"
 #include "document/CTarvixDoc.h"
+#include "model/SafeFileWriter.h"
 #include "platform/UserInterface.h"
 
 namespace tarvix {
@@ -65,6 +66,7 @@ CTarvixApp::~CTarvixApp() = default;
 AppWindows& CTarvixApp::Shell() const { return windows_ ? *windows_ : noWindows; }
 
 void CTarvixApp::InitInstance() {
+  ReportFileSizeLimitAsError();
   if (recentFileStore_) recentFiles_.Load(*recentFileStore_);
   App().CaptureStartupDirectory();
   App().LoadSettings();
@@ -185,6 +187,14 @@ void CTarvixApp::OnChangePalette() {
 
 void CTarvixApp::OnFileClose() {
   if (document_ && document_->SaveModified()) CloseDocument();
+}
+
+bool CTarvixApp::OnCloseProfileWindow() {
+  if (!document_ || !document_->SaveModified()) return false;
+  // The site map reopens with the next project when it was open at this close.
+  document_->mapVisibleAtOpen = document_->mapFrame ? 1 : 0;
+  CloseDocument();
+  return true;
 }
 
 bool CTarvixApp::OnAppExit() {

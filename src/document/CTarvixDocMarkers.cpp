@@ -66,16 +66,17 @@ void CTarvixDoc::EditSelectedMarker() {
   dialog.markersEdited = edited;
   dialog.coordinate = MarkerCoordinate(profile, marker);
   if (!App().ui.RunModal(dialog)) return;
+  const std::string comment = KMarker::OneLine(dialog.comment);
 
   if (edited > 1) {
     ForEachMarker(project, [&](KRadarProfile&, KMarker& each, int global) {
-      if (list.IsMarkerSelected(global)) each.comment = dialog.comment;
+      if (list.IsMarkerSelected(global)) each.comment = comment;
     });
   } else {
     marker.trace = dialog.trace;
     marker.sample = dialog.sample;
     marker.type = static_cast<std::int16_t>(dialog.type);
-    marker.comment = dialog.comment;
+    marker.comment = comment;
   }
   state.selectedMarkerRef = &marker;
   state.selectedMarker = GlobalIndexOf(project, &marker);

@@ -357,8 +357,8 @@ void CMainFrame::RefreshTitle() {
   if (windowTitle() != title) setWindowTitle(title);
 }
 
-void CMainFrame::CloseProject() {
-  app_->CloseDocument();
+void CMainFrame::CloseProfileWindow() {
+  app_->OnCloseProfileWindow();
   UpdateCommandUI();
 }
 

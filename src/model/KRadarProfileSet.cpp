@@ -9,10 +9,10 @@ namespace tarvix {
 
 bool KRadarProfileSet::AddBaseLineProfile(const std::string& basePath, const point3D& baselineStart,
                                           const point3D& baselineStop, double xLength, double xAngle,
-                                          double xDist2Base) {
+                                          double xDist2Base, std::string* problem) {
   auto profile = std::make_unique<KBaseLineProfile>();
   if (profiles.empty()) profile->DetectDataSize(basePath);
-  if (!profile->Load(basePath)) return false;
+  if (!(problem ? profile->Load(basePath, *problem) : profile->Load(basePath))) return false;
   profile->baselineStart = baselineStart;
   profile->baselineStop = baselineStop;
   profile->xLength = xLength;
@@ -23,10 +23,10 @@ bool KRadarProfileSet::AddBaseLineProfile(const std::string& basePath, const poi
   return true;
 }
 
-int KRadarProfileSet::AddGPSProfile(const std::string& basePath) {
+int KRadarProfileSet::AddGPSProfile(const std::string& basePath, std::string* problem) {
   auto profile = std::make_unique<KGPSProfile>();
   if (profiles.empty()) profile->DetectDataSize(basePath);
-  if (!profile->Load(basePath)) return 1;
+  if (!(problem ? profile->Load(basePath, *problem) : profile->Load(basePath))) return 1;
   if (!profile->ReadCoordinates(basePath)) return 2;
   profiles.push_back(std::move(profile));
   return 0;

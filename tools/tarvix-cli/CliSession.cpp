@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "model/FileCopy.h"
+#include "model/SafeFileWriter.h"
 
 namespace tarvix::cli {
 
@@ -11,6 +12,7 @@ CliSession::CliSession() : store_(userSettings_), context_(store_, ui_), scope_(
 bool CliSession::Start(const CommandLine& line, std::string& error) {
   for (const auto& [name, value] : line.overrides)
     if (!store_.Override(name, value, error)) return false;
+  ReportFileSizeLimitAsError();
   context_.CaptureStartupDirectory();
   context_.LoadSettings();
   return true;
