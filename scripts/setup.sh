@@ -11,6 +11,7 @@ packages=(
   libproj-dev proj-data
   xvfb xauth fonts-dejavu-core
   fonts-liberation qt6-svg-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
