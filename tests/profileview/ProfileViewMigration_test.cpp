@@ -11,7 +11,7 @@ namespace {
 // Energy of the trace window's samples [s0, s1] of trace t (one band, window at column 0).
 double Energy(const CTarvixView& view, int t, int s0, int s1) {
   const int samples = view.Displayed().at(0).samples;
-  const auto position = view.Traces().Position(0, t, 1, samples);
+  const auto position = view.Traces().TraceAt(0, t);
   if (!position) return 0;
   double energy = 0;
   for (int s = std::max(s0, 0); s <= std::min(s1, samples - 1); ++s) {
