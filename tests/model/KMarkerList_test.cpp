@@ -101,5 +101,37 @@ TEST(KMarkerListTest, EmptyListWritesTheVersionLine) {
   EXPECT_EQ(testing::ReadFileBytes(list.markerPath), "HEADER VERSION:100\r\n");
 }
 
+// The file holds one line per marker: line breaks and tabs in a comment become single spaces, so
+// what is written is what is read back and no text is lost.
+TEST(KMarkerListTest, CommentsWithLineBreaksAndTabsSurviveTheFile) {
+  const struct {
+    std::string comment, stored;
+  } cases[] = {
+      {"pipe\r\nat 2 m", "pipe at 2 m"},
+      {"a\nb\rc\td", "a b c d"},
+      {"\r\n  indented", "indented"},
+      {"two\n\nbreaks ", "two  breaks "},
+      {std::string(300, 'x') + "\tend", std::string(300, 'x') + " end"},
+  };
+  TempDir dir;
+  KMarkerList list;
+  list.markerPath = dir.File("line.mrk");
+  for (const auto& c : cases) {
+    EXPECT_EQ(KMarker::OneLine(c.comment), c.stored);
+    KMarker marker;
+    marker.trace = static_cast<int>(list.items.size());
+    marker.comment = c.comment;
+    list.items.push_back(marker);
+  }
+  ASSERT_TRUE(list.Write());
+  KMarkerList back;
+  ASSERT_TRUE(back.Read(dir.File("line")));
+  ASSERT_EQ(back.items.size(), std::size(cases));
+  for (std::size_t i = 0; i < back.items.size(); ++i) {
+    EXPECT_EQ(back.items[i].trace, static_cast<int>(i));
+    EXPECT_EQ(back.items[i].comment, cases[i].stored);
+  }
+}
+
 }  // namespace
 }  // namespace tarvix

@@ -114,7 +114,7 @@ TEST(MarkerOperationsTest, EditingOneMarkerWritesItsPlaceTypeAndComment) {
     dialog.trace = 123;
     dialog.sample = 9;
     dialog.type = 3;
-    dialog.comment = "cable";
+    dialog.comment = "cable\r\nnorth\tside";  // Enter and Tab in the comment box
     EXPECT_EQ(dialog.SwatchColour(), Rgb(0, 0, 255));
     return true;
   });
@@ -123,7 +123,8 @@ TEST(MarkerOperationsTest, EditingOneMarkerWritesItsPlaceTypeAndComment) {
   EXPECT_EQ(m.trace, 123);
   EXPECT_EQ(m.sample, 9);
   EXPECT_EQ(m.type, 3);
-  EXPECT_EQ(f.host.list.RowTexts(1), (MarkerListModel::Row{" a.rd3", " 3", " 123", " 9", " cable"}));
+  EXPECT_EQ(m.comment, "cable north side");  // the marker file keeps one line per marker
+  EXPECT_EQ(f.host.list.RowTexts(1), (MarkerListModel::Row{" a.rd3", " 3", " 123", " 9", " cable north side"}));
 }
 
 TEST(MarkerOperationsTest, TheEditDialogRefusesTracesAndSamplesOutOfRange) {
