@@ -207,7 +207,8 @@ bool CTarvixApp::OnAppExit() {
 std::optional<CommandState> CTarvixApp::OwnState(int id) const {
   using namespace command;
   if (id >= kRecentFile && id < kRecentFile + kRecentFileCount)
-    return CommandState{!document_ && static_cast<std::size_t>(id - kRecentFile) < recentFiles_.Entries().size()};
+    return CommandState{!document_ &&
+                        static_cast<std::size_t>(id - kRecentFile) < recentFiles_.Entries().size()};
   switch (id) {
     case kNew:
     case kOpen:

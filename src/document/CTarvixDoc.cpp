@@ -33,7 +33,8 @@ namespace {
 constexpr const char* kProjectFilter = "Tarvix project files (*.tvx)|*.tvx|All files (*.*)|*.*||";
 constexpr const char* kTemplateFilter = "Tarvix project Files (*.tvx)|*.tvx||";
 
-MessageAnswer Ask(const std::string& text, const std::string& caption, MessageIcon icon, MessageButtons buttons) {
+MessageAnswer Ask(const std::string& text, const std::string& caption, MessageIcon icon,
+                  MessageButtons buttons) {
   return App().ui.ShowMessage({text, caption, icon, buttons});
 }
 
@@ -306,7 +307,8 @@ bool CTarvixDoc::CurrentSetHasProfiles() const {
 
 void CTarvixDoc::OnEditFilterList() {
   const auto* set = state.CurrentSet(project);
-  if (!set || state.selectedProfile < 0 || state.selectedProfile >= static_cast<int>(set->profiles.size())) return;
+  if (!set || state.selectedProfile < 0 || state.selectedProfile >= static_cast<int>(set->profiles.size()))
+    return;
   if (!set->profiles[static_cast<std::size_t>(state.selectedProfile)]->EditFilters()) return;
   SetModifiedFlag();
   RefreshProfileViews();

@@ -92,7 +92,8 @@ void CTarvixDoc::SetMarkersVisible(MarkerScope scope, bool visible) {
   const int type = selected ? selected->type : 0;
   std::vector<int> changed;
   ForEachMarker(project, [&](KRadarProfile&, KMarker& marker, int global) {
-    const bool hit = scope == MarkerScope::All || (scope == MarkerScope::Selected && list.IsMarkerSelected(global)) ||
+    const bool hit = scope == MarkerScope::All ||
+                     (scope == MarkerScope::Selected && list.IsMarkerSelected(global)) ||
                      (scope == MarkerScope::Type && marker.type == type);
     if (hit) {
       marker.visible = visible ? 1 : 0;

@@ -143,7 +143,8 @@ MessageAnswer QtUserInterface::ShowMessage(const Message& message) {
   }
   // Replacing a file in part is never the default.
   box.setDefaultButton(message.buttons == MessageButtons::SaveSaveAsCancel ? QMessageBox::Cancel
-                       : message.buttons == MessageButtons::YesNo || message.buttons == MessageButtons::YesNoCancel
+                       : message.buttons == MessageButtons::YesNo ||
+                               message.buttons == MessageButtons::YesNoCancel
                            ? QMessageBox::Yes
                            : QMessageBox::Ok);
   box.exec();

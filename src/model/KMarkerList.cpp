@@ -61,8 +61,8 @@ bool KMarkerList::Read(const std::string& basePath) {
   auto first = reader.ReadLine(kMaxLine);
   while (first && IsBlank(*first)) first = reader.ReadLine(kMaxLine);
   if (!first) return false;
-  const auto version = first->size() >= kVersionKeyLength ? ExtractInt(first->substr(kVersionKeyLength))
-                                                          : std::nullopt;
+  const auto version =
+      first->size() >= kVersionKeyLength ? ExtractInt(first->substr(kVersionKeyLength)) : std::nullopt;
   if (!version || (*version != 100 && *version != 101)) return false;
 
   while (auto line = reader.ReadLine(kMaxLine)) {

@@ -23,11 +23,13 @@ bool FileExists(const std::string& path) {
   return true;
 }
 
-void ApplyFilters(const std::int16_t* source, std::int16_t* destination, const SievexDataDescription& description) {
+void ApplyFilters(const std::int16_t* source, std::int16_t* destination,
+                  const SievexDataDescription& description) {
   FilterList().Apply(source, destination, description);
 }
 
-void ApplyFilters(const std::int32_t* source, std::int32_t* destination, const SievexDataDescription& description) {
+void ApplyFilters(const std::int32_t* source, std::int32_t* destination,
+                  const SievexDataDescription& description) {
   FilterList().Apply32(source, destination, description);
 }
 

@@ -39,7 +39,9 @@ void KRadarProfileSet::RemoveProfile(int index) {
 
 void KRadarProfileSet::SortProfiles() {
   if (profiles.empty() || profiles.front()->IsGPSProfile()) return;
-  auto distance = [this](std::size_t i) { return static_cast<const KBaseLineProfile&>(*profiles[i]).xDist2Base; };
+  auto distance = [this](std::size_t i) {
+    return static_cast<const KBaseLineProfile&>(*profiles[i]).xDist2Base;
+  };
   // An exchange sort, as the stored order of equal distances depends on it.
   for (std::size_t i = 0; i + 1 < profiles.size(); ++i)
     for (std::size_t j = i + 1; j < profiles.size(); ++j)

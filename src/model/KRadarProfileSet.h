@@ -31,8 +31,9 @@ class KRadarProfileSet {
   std::vector<KUnloadedProfile> unloaded;
 
   // A profile that does not load shows why, unless `problem` is given to take the text.
-  bool AddBaseLineProfile(const std::string& basePath, const point3D& baselineStart, const point3D& baselineStop,
-                          double xLength, double xAngle, double xDist2Base, std::string* problem = nullptr);
+  bool AddBaseLineProfile(const std::string& basePath, const point3D& baselineStart,
+                          const point3D& baselineStop, double xLength, double xAngle, double xDist2Base,
+                          std::string* problem = nullptr);
   // 0 added; 1 header or data unreadable; 2 coordinates unreadable.
   int AddGPSProfile(const std::string& basePath, std::string* problem = nullptr);
   void RemoveProfile(int index);

@@ -120,7 +120,8 @@ void ReadGpsSet(ProjectValues& values, const std::string& directory, KTarvixProj
     entry.name = values.in.NameLine();
     const std::string basePath = directory + entry.name;
     const int added = set.AddGPSProfile(basePath, &entry.problem);
-    if (added == 2) entry.problem = "Can not find file with coordinates for " + basePath + CurrentDataExtension();
+    if (added == 2)
+      entry.problem = "Can not find file with coordinates for " + basePath + CurrentDataExtension();
     if (added != 0) set.unloaded.push_back(std::move(entry));
   }
 }
@@ -143,12 +144,13 @@ void ShowLoadProblems(const KTarvixProject& project, const std::string& fileName
   if (project.damage.empty() && count == 0) return;
   std::string text;
   if (!project.damage.empty())
-    text = fileName + " is damaged: " + project.damage + ".\nWhat could be read is open; saving asks before it replaces the file.";
+    text = fileName + " is damaged: " + project.damage +
+           ".\nWhat could be read is open; saving asks before it replaces the file.";
   if (count > 0) {
     if (!text.empty()) text += "\n\n";
     text += Plural(count, "profile") + " of " + fileName + " could not be loaded:" + problems + "\n\n" +
-            (count == 1 ? "It stays" : "They stay") + " in the project file and " + (count == 1 ? "is" : "are") +
-            " saved back unchanged.";
+            (count == 1 ? "It stays" : "They stay") + " in the project file and " +
+            (count == 1 ? "is" : "are") + " saved back unchanged.";
   }
   ShowWarning(text);
 }
@@ -204,7 +206,8 @@ bool KTarvixProject::Write(std::vector<std::string>& failedFiles) const {
   auto line = [&out](const std::string& text) { out.WriteLine(text); };
   auto failed = [&failedFiles](const std::string& file) {
     // The filter settings are saved once per set; one failure is enough to name.
-    if (std::find(failedFiles.begin(), failedFiles.end(), file) == failedFiles.end()) failedFiles.push_back(file);
+    if (std::find(failedFiles.begin(), failedFiles.end(), file) == failedFiles.end())
+      failedFiles.push_back(file);
   };
   auto markers = [&failed](const KRadarProfile& profile) {
     if (!profile.markers.Write()) failed(profile.markers.GetPath());
@@ -247,7 +250,9 @@ bool KTarvixProject::Write(std::vector<std::string>& failedFiles) const {
             placement(ProfileName(profile), baseline.xLength, baseline.xAngle, baseline.xDist2Base);
             markers(profile);
           },
-          [&](const KUnloadedProfile& entry) { placement(entry.name, entry.xLength, entry.xAngle, entry.xDist2Base); });
+          [&](const KUnloadedProfile& entry) {
+            placement(entry.name, entry.xLength, entry.xAngle, entry.xDist2Base);
+          });
       filters(set);
     }
   } else if (version == 2 && !sets.empty() && (!sets[0]->profiles.empty() || !sets[0]->unloaded.empty())) {

@@ -21,7 +21,7 @@ constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kSeparator = Rgb(255, 192, 192);
 constexpr Colour kCrossing = Rgb(255, 0, 0);
 const Font kNameFont{"Arial", 12, 700, 2700};
-constexpr int kVisibleMarkerType = 13;  // numbered V1, V2, ... instead of its comment
+constexpr int kVisibleMarkerType = 13;   // numbered V1, V2, ... instead of its comment
 constexpr int kNumberedMarkerType = 20;  // numbered G1, G2, ...
 // From this many traces on, the axis labels every tenth tick rather than every fifth.
 constexpr int kLongProfileTraces = 100000;
@@ -35,7 +35,8 @@ int FirstGlobalMarker(const KTarvixProject& project, int set, int profile) {
   for (int i = 0; i <= set && i < static_cast<int>(project.sets.size()); ++i) {
     const auto& profiles = project.sets[static_cast<std::size_t>(i)]->profiles;
     const int end = i < set ? static_cast<int>(profiles.size()) : profile;
-    for (int j = 0; j < end; ++j) global += static_cast<int>(profiles[static_cast<std::size_t>(j)]->markers.items.size());
+    for (int j = 0; j < end; ++j)
+      global += static_cast<int>(profiles[static_cast<std::size_t>(j)]->markers.items.size());
   }
   return global;
 }
@@ -104,14 +105,15 @@ void CTarvixView::OnInitialUpdate() {
   previousScroll = Current();
   SetupScrollBars();
   if (!ReloadTraceWindow())
-    App().ui.ShowMessage({"One or more profiles can contain different amount of samples! It can cause that they "
-                          "will be showed wrong!",
-                          "ERROR", MessageIcon::Error, MessageButtons::Ok});
+    App().ui.ShowMessage(
+        {"One or more profiles can contain different amount of samples! It can cause that they "
+         "will be showed wrong!",
+         "ERROR", MessageIcon::Error, MessageButtons::Ok});
 }
 
 Rect CTarvixView::ImageRect() {
-  const Rect client = Rect{0, 0, client_.cx - kHorizontalMargin, client_.cy - kVerticalMargin}.Offset(
-      kOrigin.x, kOrigin.y);
+  const Rect client =
+      Rect{0, 0, client_.cx - kHorizontalMargin, client_.cy - kVerticalMargin}.Offset(kOrigin.x, kOrigin.y);
   const auto bands = Displayed();
   if (bands.empty() || bands.back().samples == 0) return client;
 
@@ -130,8 +132,8 @@ Rect CTarvixView::ImageRect() {
     state.firstSample = std::max(0, state.firstSample + n * (firstSamples - state.firstSample) - h);
     previousScroll = Current();
   }
-  return Rect{0, 0, std::min(w, end - state.firstColumn), std::min(h, n * (firstSamples - state.firstSample))}.Offset(
-      kOrigin.x, kOrigin.y);
+  return Rect{0, 0, std::min(w, end - state.firstColumn), std::min(h, n * (firstSamples - state.firstSample))}
+      .Offset(kOrigin.x, kOrigin.y);
 }
 
 void CTarvixView::SetupScrollBars() {
@@ -237,7 +239,8 @@ void CTarvixView::UpdateImage(const std::vector<DisplayedProfile>& bands, int w,
 
   if (!reuse) {
     image_.Resize(w, h);
-    for (int k = 0; k < n; ++k) ComputePixels(bands[k], std::size_t(k), held, k * bandHeight, 0, w, 0, bandHeight);
+    for (int k = 0; k < n; ++k)
+      ComputePixels(bands[k], std::size_t(k), held, k * bandHeight, 0, w, 0, bandHeight);
     update_ = {w, 0};
     return;
   }
@@ -254,8 +257,8 @@ void CTarvixView::UpdateImage(const std::vector<DisplayedProfile>& bands, int w,
   update_ = {x1 - x0, r1 - r0};
 }
 
-void CTarvixView::ComputePixels(const DisplayedProfile& band, std::size_t k, bool held, int top, int x0, int x1,
-                                int r0, int r1) {
+void CTarvixView::ComputePixels(const DisplayedProfile& band, std::size_t k, bool held, int top, int x0,
+                                int x1, int r0, int r1) {
   if (x0 >= x1 || r0 >= r1) return;
   const int w = image_.Width();
   const Colour zero = colours_.ZeroColour();
@@ -277,7 +280,8 @@ void CTarvixView::ComputePixels(const DisplayedProfile& band, std::size_t k, boo
     }
   }
   if (a == b) return;
-  const std::size_t first = *traces_.TraceAt(k, state.firstColumn + c0) + static_cast<std::size_t>(firstSample + a);
+  const std::size_t first =
+      *traces_.TraceAt(k, state.firstColumn + c0) + static_cast<std::size_t>(firstSample + a);
   std::uint32_t* out = image_.Row(top + a) + c0;
   if (traces_.IsWide())
     colours_.Map32(traces_.Samples32() + first, band.samples, c1 - c0, b - a, out, w);
@@ -285,7 +289,8 @@ void CTarvixView::ComputePixels(const DisplayedProfile& band, std::size_t k, boo
     colours_.Map16(traces_.Samples16() + first, band.samples, c1 - c0, b - a, out, w);
 }
 
-void CTarvixView::DrawMarkers(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int bandHeight) {
+void CTarvixView::DrawMarkers(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w,
+                              int bandHeight) {
   const auto& state = doc_.state;
   canvas.SetPen({kBlack, 1, PenStyle::Solid});
   canvas.SetTextColour(kBlack);
@@ -349,15 +354,17 @@ void CTarvixView::DrawAxes(Canvas& canvas, const std::vector<DisplayedProfile>& 
   const KHeaderInfo& header = bands.back().profile->header;
   double unitX = header.GetTraceInterval();
   if (header.distanceFlag != 0) unitX = MetresToDisplay(unitX);
-  const double unitY = settings.VertScale == 1 ? MetresToDisplay(settings.Velocity * 0.5) / header.GetFrequency()
-                                               : 1000.0 / header.GetFrequency();
+  const double unitY = settings.VertScale == 1
+                           ? MetresToDisplay(settings.Velocity * 0.5) / header.GetFrequency()
+                           : 1000.0 / header.GetFrequency();
   int longest = 0;
   for (const auto& band : bands) longest = std::max(longest, band.traces);
 
   const int x0 = state.firstColumn - CrossingColumn();
   axes_.Configure({kOrigin.x, kOrigin.y, kOrigin.x + w, kOrigin.y + h - 4},
-                  {x0, state.firstSample, x0 + w, state.firstSample + h - 4}, {unitX, unitY}, settings.ZeroLevel,
-                  static_cast<int>(bands.size()), true, longest >= kLongProfileTraces ? 10 : 5, AxisMode::Linear);
+                  {x0, state.firstSample, x0 + w, state.firstSample + h - 4}, {unitX, unitY},
+                  settings.ZeroLevel, static_cast<int>(bands.size()), true,
+                  longest >= kLongProfileTraces ? 10 : 5, AxisMode::Linear);
   axes_.scaleFactor = 1.0;
   SetAxisTitles(axes_, header.distanceFlag != 0);
   axes_.Draw(canvas, AxisSide::All);

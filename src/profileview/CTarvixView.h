@@ -93,7 +93,8 @@ class CTarvixView : public ProfileDocumentView {
 
   void UpdateImage(const std::vector<DisplayedProfile>& bands, int w, int h);
   // Pixels [x0, x1) × [r0, r1) of band k; `held` tells whether the window holds its columns.
-  void ComputePixels(const DisplayedProfile& band, std::size_t k, bool held, int top, int x0, int x1, int r0, int r1);
+  void ComputePixels(const DisplayedProfile& band, std::size_t k, bool held, int top, int x0, int x1, int r0,
+                     int r1);
   void DrawMarkers(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int bandHeight);
   void DrawProfileNames(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int h,
                         bool nameFont);

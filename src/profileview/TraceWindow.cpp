@@ -37,7 +37,8 @@ std::optional<std::size_t> TraceWindow::TraceAt(std::size_t band, int column) co
   if (band >= blocks_.size() || column < start || column >= start + kTraces) return std::nullopt;
   const Block& block = blocks_[band];
   if (column < block.firstColumn || column >= block.firstColumn + block.columns) return std::nullopt;
-  return block.offset + static_cast<std::size_t>(sampleCounts_[band]) * static_cast<std::size_t>(column - block.firstColumn);
+  return block.offset +
+         static_cast<std::size_t>(sampleCounts_[band]) * static_cast<std::size_t>(column - block.firstColumn);
 }
 
 bool TraceWindow::HoldsBands(std::span<const DisplayedProfile> bands) const {
@@ -94,7 +95,8 @@ void TraceWindow::LoadBlocks(std::vector<Sample>& samples, std::span<const Displ
       ReadInto(*band.profile, block, band.TraceAtColumn(held.firstColumn + held.columns - 1), held.columns,
                reading.filtered);
       for (std::size_t t = 0; t < count / 2; ++t)
-        std::swap_ranges(block + t * perTrace, block + (t + 1) * perTrace, block + (count - 1 - t) * perTrace);
+        std::swap_ranges(block + t * perTrace, block + (t + 1) * perTrace,
+                         block + (count - 1 - t) * perTrace);
     }
     ++blocksRead_;
     if (!reading.migrate) continue;

@@ -72,8 +72,14 @@ TEST(CTarvixAppTest, OpenWarnsBeforeTheFileDialogAndItsCancelLeavesNoProject) {
       {"no project, file chosen", false, false, {}, true, true, {}, true},
       {"warning cancelled", true, false, {MessageAnswer::Cancel}, false, false, {kWillClose}, true},
       {"file dialog cancelled", true, false, {MessageAnswer::Ok}, true, false, {kWillClose}, false},
-      {"modified, not saved, cancelled", true, true, {MessageAnswer::Ok, MessageAnswer::No}, true, false,
-       {kWillClose, kSaveQuestion}, false},
+      {"modified, not saved, cancelled",
+       true,
+       true,
+       {MessageAnswer::Ok, MessageAnswer::No},
+       true,
+       false,
+       {kWillClose, kSaveQuestion},
+       false},
   };
   for (const auto& c : cases) {
     AppFixture f;
@@ -376,7 +382,8 @@ TEST(CTarvixAppTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
     limit.rlim_cur = 16;
     setrlimit(RLIMIT_FSIZE, &limit);
     const bool saved = doc.DoFileSave();
-    const bool reported = f.app.ui.messages.size() == 1 && f.app.ui.messages[0].text.rfind("Cannot save project:\n", 0) == 0;
+    const bool reported =
+        f.app.ui.messages.size() == 1 && f.app.ui.messages[0].text.rfind("Cannot save project:\n", 0) == 0;
     _exit(!saved && reported && doc.IsModified() ? 0 : 1);
   }
   int status = 0;

@@ -40,7 +40,8 @@ TEST(CTarvixDocTest, NextProjectNumberIsOneAboveTheLargestNumberFound) {
 
 TEST(CTarvixDocTest, NewProposesTheNextNameAndTakesTheProjectTheManagerBuilt) {
   DocumentFixture f;
-  for (const char* name : {"Project.tvx", "Project2.tvx", "Project7b.tvx"}) WriteFileBytes(f.folder + name, "");
+  for (const char* name : {"Project.tvx", "Project2.tvx", "Project7b.tvx"})
+    WriteFileBytes(f.folder + name, "");
   f.app.settings().CurDir = f.folder;
   f.app.settings().ProfOrder = 1;
   std::string proposed;
@@ -241,7 +242,8 @@ TEST(CTarvixDocTest, AFailedSaveIsReportedAndTheDocumentStaysModified) {
     Runner run;
   };
   const Case cases[] = {
-      {"read-only folder", true, [](const std::function<bool()>& save) { return testing::InReadOnlyProcess(save); }},
+      {"read-only folder", true,
+       [](const std::function<bool()>& save) { return testing::InReadOnlyProcess(save); }},
       {"full disk", false,
        [](const std::function<bool()>& save) {
          bool result = false;
@@ -268,8 +270,8 @@ TEST(CTarvixDocTest, AFailedSaveIsReportedAndTheDocumentStaysModified) {
       const auto& shown = f.app.ui.messages;
       // Every file that could not be written is named.
       const bool reported = shown.size() == 2 &&
-                            shown[1].text == "Cannot save project:\n" + f.sitePath + "\n" + f.folder + "a1.mrk\n" +
-                                                 f.folder + "a2.mrk\n" + f.folder + "b1.mrk" &&
+                            shown[1].text == "Cannot save project:\n" + f.sitePath + "\n" + f.folder +
+                                                 "a1.mrk\n" + f.folder + "a2.mrk\n" + f.folder + "b1.mrk" &&
                             shown[1].caption == "Error" && shown[1].icon == MessageIcon::Error;
       const bool keptChanges = f.doc->IsModified() && f.Comments() == std::vector<std::string>{"new"};
       // Closing still offers to save.
@@ -279,7 +281,8 @@ TEST(CTarvixDocTest, AFailedSaveIsReportedAndTheDocumentStaysModified) {
     fs::permissions(f.dir.Path(), fs::perms(0755));
     EXPECT_TRUE(held) << c.name;
     EXPECT_EQ(ReadFileBytes(f.sitePath), before) << c.name;
-    EXPECT_EQ(std::distance(fs::directory_iterator(f.dir.Path()), fs::directory_iterator()), filesBefore) << c.name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(f.dir.Path()), fs::directory_iterator()), filesBefore)
+        << c.name;
   }
 }
 
@@ -291,7 +294,8 @@ TEST(CTarvixDocTest, AFailedSaveNamesOnlyTheFilesThatFailed) {
   f.doc->SetPathName(f.sitePath, false);
   f.AddMarker(0, 0, 2, "new");
   EXPECT_FALSE(f.doc->OnSaveDocument(f.sitePath));
-  EXPECT_EQ(f.app.ui.MessageTexts(), std::vector<std::string>{"Cannot save project:\n" + f.folder + "a2.mrk"});
+  EXPECT_EQ(f.app.ui.MessageTexts(),
+            std::vector<std::string>{"Cannot save project:\n" + f.folder + "a2.mrk"});
   EXPECT_NE(ReadFileBytes(f.folder + "a1.mrk").find("\tnew\r\n"), std::string::npos);
 }
 
@@ -316,17 +320,19 @@ TEST(CTarvixDocTest, SavingADamagedProjectAsksBeforeItReplacesTheFile) {
     f.OpenSite();
     f.doc->SetPathName(f.sitePath, false);
     ASSERT_EQ(f.app.ui.MessageTexts(),
-              std::vector<std::string>{"site.tvx is damaged: it ends inside baseline 2.\nWhat could be read is open; "
-                                       "saving asks before it replaces the file."});
+              std::vector<std::string>{
+                  "site.tvx is damaged: it ends inside baseline 2.\nWhat could be read is open; "
+                  "saving asks before it replaces the file."});
     f.app.ui.messages.clear();
     f.doc->SetModifiedFlag();
     f.app.ui.Answer(c.answer);
     if (c.answer == MessageAnswer::No) f.app.ui.SaveFile(f.folder + "rescued.tvx");
     EXPECT_EQ(f.doc->DoFileSave(), c.saved) << c.name;
     ASSERT_EQ(f.app.ui.messages.size(), 1u) << c.name;
-    EXPECT_EQ(f.app.ui.messages[0].text,
-              "site.tvx is damaged: it ends inside baseline 2.\nSaving will replace it with the 1 baseline and 2 "
-              "profiles that could be read. Save anyway?");
+    EXPECT_EQ(
+        f.app.ui.messages[0].text,
+        "site.tvx is damaged: it ends inside baseline 2.\nSaving will replace it with the 1 baseline and 2 "
+        "profiles that could be read. Save anyway?");
     EXPECT_EQ(f.app.ui.messages[0].buttons, MessageButtons::SaveSaveAsCancel);
     EXPECT_EQ(ReadFileBytes(f.sitePath) == truncated, !c.replaced) << c.name;
     EXPECT_EQ(f.doc->IsModified(), !c.saved) << c.name;
@@ -359,10 +365,11 @@ TEST(CTarvixDocTest, APartlyLoadedProjectSavesEveryEntryBack) {
   f.app.ui.messages.clear();
   f.OpenSite();
   f.doc->SetPathName(f.sitePath, false);
-  EXPECT_EQ(f.app.ui.MessageTexts(),
-            std::vector<std::string>{"2 profiles of site.tvx could not be loaded:\nCannot read header file: " + f.folder +
-                                     "a1.rad\nCannot read data file: " + f.folder +
-                                     "b1.rd3\n\nThey stay in the project file and are saved back unchanged."});
+  EXPECT_EQ(
+      f.app.ui.MessageTexts(),
+      std::vector<std::string>{"2 profiles of site.tvx could not be loaded:\nCannot read header file: " +
+                               f.folder + "a1.rad\nCannot read data file: " + f.folder +
+                               "b1.rd3\n\nThey stay in the project file and are saved back unchanged."});
   f.AddMarker(0, 0, 1, "kept");
   f.doc->SetModifiedFlag();
   EXPECT_TRUE(f.doc->DoFileSave());

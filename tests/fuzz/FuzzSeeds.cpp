@@ -28,17 +28,21 @@ const std::string kHeader =
     "SITE: yard\r\nANTENNAS:500 MHz shielded\r\nANTENNA ORIENTATION:NOT VALID FIELD\r\n"
     "ANTENNA SEPARATION:0.180        \r\nCOMMENT:seed\r\nTIMEWINDOW:102.400      \r\nSTACKS:4\r\n"
     "STACK EXPONENT:2\r\nSTACKING TIME:0.020        \r\nLAST TRACE:3000\r\nSTOP POSITION:60.000       \r\n"
-    "SYSTEM CALIBRATION:0.0002000000\r\nSTART POSITION:0.000        \r\nSHORT FLAG:0\r\nINTERMEDIATE FLAG:0\r\n"
-    "LONG FLAG:0\r\nPREPROCESSING:0\r\nHIGH:0\r\nLOW:0\r\nFIXED INCREMENT:0.000        \r\nFIXED MOVES UP:0\r\n"
+    "SYSTEM CALIBRATION:0.0002000000\r\nSTART POSITION:0.000        \r\nSHORT FLAG:0\r\nINTERMEDIATE "
+    "FLAG:0\r\n"
+    "LONG FLAG:0\r\nPREPROCESSING:0\r\nHIGH:0\r\nLOW:0\r\nFIXED INCREMENT:0.000        \r\nFIXED MOVES "
+    "UP:0\r\n"
     "FIXED MOVES DOWN:0\r\nFIXED POSITION:0.000        \r\nWHEEL CALIBRATION:0.000        \r\n"
     "POSITIVE DIRECTION:1\r\nUNITS:metres\r\nTX_GPS_HEIGHT:1.500        \r\n";
 
 const std::string kBaselineProject =
     "VERSION:1\r\nNUMBER_OF_BASELINES:2\r\nBASELINE:1\r\nSTART_X:0.000        \r\nSTART_Y 0.000        \r\n"
     "STOP_X:30.000       \r\nSTOP_Y:0.000        \r\nNUMBER_OF_PROFILES:2\r\na\r\nX_LENGTH:1.000        \r\n"
-    "X_ANGLE:90.000       \r\nX_DIST2BASE:2.000        \r\nb\r\nX_LENGTH:0.500        \r\nX_ANGLE:270.000      \r\n"
+    "X_ANGLE:90.000       \r\nX_DIST2BASE:2.000        \r\nb\r\nX_LENGTH:0.500        \r\nX_ANGLE:270.000    "
+    "  \r\n"
     "X_DIST2BASE:5.000        \r\nBASELINE:2\r\nSTART_X:0.000        \r\nSTART_Y 10.000       \r\n"
-    "STOP_X:0.000        \r\nSTOP_Y:40.000       \r\nNUMBER_OF_PROFILES:1\r\nmissing\r\nX_LENGTH:0.000        \r\n"
+    "STOP_X:0.000        \r\nSTOP_Y:40.000       \r\nNUMBER_OF_PROFILES:1\r\nmissing\r\nX_LENGTH:0.000       "
+    " \r\n"
     "X_ANGLE:90.000       \r\nX_DIST2BASE:1.000        \r\n";
 
 struct Seed {
@@ -58,20 +62,25 @@ int main(int argc, char** argv) {
       {"header", "SAMPLES:4\r\nLAST TRACE:6\r\n"},
       {"markers", "HEADER VERSION:100\r\n120\t45\t3\tvoid, 2 m\r\n7\t8\t0\t\r\n"},
       {"markers", "HEADER VERSION:101\n1 2 3   pipe  \n\n-1\t2\t3\tskipped\n"},
-      {"coordinates", "1\t2024-05-01\t10:00:00\t59.50000000000\tN\t18.00000000000\tE\t12.3 \tM\t0.0\r\n"
-                      "25\t2024-05-01\t10:00:00\t59.50010000000\tN\t18.00020000000\tE\t12.5 \tM\t0.0\r\n"},
+      {"coordinates",
+       "1\t2024-05-01\t10:00:00\t59.50000000000\tN\t18.00000000000\tE\t12.3 \tM\t0.0\r\n"
+       "25\t2024-05-01\t10:00:00\t59.50010000000\tN\t18.00020000000\tE\t12.5 \tM\t0.0\r\n"},
       {"coordinates", "5\td\tt\t33.9\ts\t151.2\tE\t3.0\tM\t0.0\n10\td\tt\t33.8\tS\t151.3\tw\n"},
       {"project", kBaselineProject},
       {"project", "VERSION:2\r\nNUMBER_OF_PROFILES:3\r\na\r\nb\r\nmissing\r\n"},
-      {"filters", "SIEVEX32 FILTERS 1\r\ndewow on window=auto\r\nbandpass on low=100 high=400 order=4\r\n"
-                  "background off traces=all\r\nagc on window=auto maxgain=40\r\n"},
-      {"filters", "SIEVEX32 FILTERS 1\r\npowergain on exponent=1.5 reference=auto\r\nexpgain off rate=auto\r\n"
-                  "average on traces=3\r\nenvelope on\r\ndcremoval on\r\n"},
+      {"filters",
+       "SIEVEX32 FILTERS 1\r\ndewow on window=auto\r\nbandpass on low=100 high=400 order=4\r\n"
+       "background off traces=all\r\nagc on window=auto maxgain=40\r\n"},
+      {"filters",
+       "SIEVEX32 FILTERS 1\r\npowergain on exponent=1.5 reference=auto\r\nexpgain off rate=auto\r\n"
+       "average on traces=3\r\nenvelope on\r\ndcremoval on\r\n"},
       {"palette", tarvix::huelisk::CPaletteFile::Format(tarvix::huelisk::CPalette::GreyRamp())},
       {"datafile", DataInput(0, "SAMPLES:4\r\nLAST TRACE:6\r\n", 4, 6, 2)},
       {"datafile", DataInput(1, "SAMPLES:16\r\nDISTANCE INTERVAL:0.02\r\n", 16, 9, 4)},
-      {"datafile", DataInput(2, "SAMPLES:32\r\nSYSTEM CALIBRATION:0.0002\r\nFREQUENCY STEPS:1\r\nDISTANCE INTERVAL:0.05\r\n",
-                             32, 40, 2)},
+      {"datafile",
+       DataInput(2,
+                 "SAMPLES:32\r\nSYSTEM CALIBRATION:0.0002\r\nFREQUENCY STEPS:1\r\nDISTANCE INTERVAL:0.05\r\n",
+                 32, 40, 2)},
   };
   int index = 0;
   for (const auto& seed : seeds) {

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   KRadarProfileSet set;
   std::string problem;
-  if (!set.AddBaseLineProfile(fuzz::ScratchFolder() + "/line", {0, 0, 0}, {10, 0, 0}, 1, 90, 2, &problem)) return 0;
+  if (!set.AddBaseLineProfile(fuzz::ScratchFolder() + "/line", {0, 0, 0}, {10, 0, 0}, 1, 90, 2, &problem))
+    return 0;
   const KRadarProfile& profile = *set.profiles.front();
   if (wide)
     ReadAround<std::int32_t>(profile, &KRadarProfile::ReadTraces32);

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   description.antennaSeparation = 0.1;
   description.traceInterval = 0.02;
   std::vector<std::int16_t> source(64 * 8);
-  for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<std::int16_t>((i * 7919) % 2001 - 1000);
+  for (std::size_t i = 0; i < source.size(); ++i)
+    source[i] = static_cast<std::int16_t>((i * 7919) % 2001 - 1000);
   std::vector<std::int16_t> out16(source.size());
   list.Apply(source.data(), out16.data(), description);
   std::vector<std::int32_t> source32(source.begin(), source.end());

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   KMarkerList again;
   if (!again.Read(base) || again.items.size() != list.items.size()) std::abort();
   for (std::size_t i = 0; i < list.items.size(); ++i)
-    if (again.items[i].comment != KMarker::OneLine(list.items[i].comment) || again.items[i].trace != list.items[i].trace)
+    if (again.items[i].comment != KMarker::OneLine(list.items[i].comment) ||
+        again.items[i].trace != list.items[i].trace)
       std::abort();
   return 0;
 }

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string error;
   if (!huelisk::CPaletteFile::Parse(fuzz::AsText(data, size), palette, error)) return 0;
   huelisk::CPalette again = huelisk::CPalette::GreyRamp();
-  if (!huelisk::CPaletteFile::Parse(huelisk::CPaletteFile::Format(palette), again, error) || !(again == palette))
+  if (!huelisk::CPaletteFile::Parse(huelisk::CPaletteFile::Format(palette), again, error) ||
+      !(again == palette))
     std::abort();
   return 0;
 }

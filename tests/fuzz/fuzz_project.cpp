@@ -17,7 +17,9 @@ void WriteProfiles() {
       fuzz::WriteScratch(base + ".rd3", std::string(4 * 6 * 2, '\x01'));
       fuzz::WriteScratch(base + ".rd7", std::string(4 * 6 * 4, '\x02'));
       fuzz::WriteScratch(base + ".mrk", "HEADER VERSION:100\r\n1\t2\t3\tpipe\r\n");
-      fuzz::WriteScratch(base + ".cor", "1\td\tt\t59.5\tN\t18.0\tE\t12.3\tM\t0.0\r\n6\td\tt\t59.6\tN\t18.1\tE\t12.0\tM\t0.0\r\n");
+      fuzz::WriteScratch(
+          base + ".cor",
+          "1\td\tt\t59.5\tN\t18.0\tE\t12.3\tM\t0.0\r\n6\td\tt\t59.6\tN\t18.1\tE\t12.0\tM\t0.0\r\n");
     }
     return true;
   }();

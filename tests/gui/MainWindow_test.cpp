@@ -58,6 +58,16 @@ QStringList MenuTitles(const CMainFrame& frame) {
 
 QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 
+// A step that notes the message box's text and clicks one of its buttons.
+ModalScript::Step Click(QMessageBox::StandardButton button, QString& text) {
+  return [&text, button](QWidget* modal) {
+    auto* box = As<QMessageBox>(modal);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    box->button(button)->click();
+  };
+}
+
 // The program over a settings folder of its own, with the demo survey beside it.
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -332,14 +342,7 @@ TEST_F(MainWindowTest, ClosingTheProfileWindowWithCancelKeepsTheProjectAndItsMar
   markers.push_back(KMarker{});
   doc.SetModifiedFlag();
   QString question;
-  auto answer = [&question](QMessageBox::StandardButton button) {
-    return [&question, button](QWidget* modal) {
-      auto* box = As<QMessageBox>(modal);
-      ASSERT_NE(box, nullptr);
-      question = box->text();
-      box->button(button)->click();
-    };
-  };
+  auto answer = [&question](QMessageBox::StandardButton button) { return Click(button, question); };
   {
     ModalScript script({answer(QMessageBox::Cancel)});
     Frame().ProfileFrame()->close();
@@ -368,11 +371,10 @@ TEST_F(MainWindowTest, APartOfAProjectThatDoesNotLoadIsToldOnceAndNeverSavedAway
   const std::string whole = testing::ReadFileBytes(project);
   std::filesystem::remove(folder + "line01.rad");
   QStringList shown;
-  auto read = [&shown](QWidget* modal) {
-    auto* box = As<QMessageBox>(modal);
-    ASSERT_NE(box, nullptr);
-    shown << box->text();
-    box->button(QMessageBox::Ok)->click();
+  QString text;
+  auto read = [&](QWidget* modal) {
+    Click(QMessageBox::Ok, text)(modal);
+    shown << text;
   };
   {
     ModalScript script({read});
@@ -380,7 +382,8 @@ TEST_F(MainWindowTest, APartOfAProjectThatDoesNotLoadIsToldOnceAndNeverSavedAway
     EXPECT_TRUE(script.Done());
   }
   ASSERT_EQ(shown.size(), 1);
-  EXPECT_TRUE(shown[0].startsWith(QStringLiteral("1 profile of demo-baseline.tvx could not be loaded:\nCannot read header file: ")))
+  EXPECT_TRUE(shown[0].startsWith(
+      QStringLiteral("1 profile of demo-baseline.tvx could not be loaded:\nCannot read header file: ")))
       << shown[0].toStdString();
   Application().Document()->SetModifiedFlag();
   EXPECT_TRUE(Application().Run(command::kSave));
@@ -411,7 +414,8 @@ TEST_F(MainWindowTest, APartOfAProjectThatDoesNotLoadIsToldOnceAndNeverSavedAway
   Application().Run(command::kSave);
   EXPECT_TRUE(script.Done());
   buttons.sort();
-  EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Save"), QStringLiteral("Save As...")}));
+  EXPECT_EQ(buttons,
+            (QStringList{QStringLiteral("Cancel"), QStringLiteral("Save"), QStringLiteral("Save As...")}));
   EXPECT_EQ(testing::ReadFileBytes(project), truncated);
   EXPECT_TRUE(Application().Document()->IsModified());
   Application().Document()->SetModifiedFlag(false);
@@ -503,14 +507,7 @@ TEST_F(MainWindowTest, ExitOffersToSaveAndCancelKeepsTheProgramGoing) {
   OpenDemo().SetModifiedFlag();
   App().settings.ZeroLevel = 20;
   QString question;
-  auto answer = [&question](QMessageBox::StandardButton button) {
-    return [&question, button](QWidget* modal) {
-      auto* box = As<QMessageBox>(modal);
-      ASSERT_NE(box, nullptr);
-      question = box->text();
-      box->button(button)->click();
-    };
-  };
+  auto answer = [&question](QMessageBox::StandardButton button) { return Click(button, question); };
   {
     ModalScript script({answer(QMessageBox::Cancel)});
     EXPECT_FALSE(Frame().close());

@@ -139,13 +139,15 @@ TEST(CPaletteFileTest, FileProblemsAreReported) {
   CPalette other = palette;
   other.gain = 9.0f;
   bool written = true;
-  tarvix::testing::WithFullDisk(16, [&] { written = CPaletteFile::Write(dir.File("kept.hpal"), other, error); });
+  tarvix::testing::WithFullDisk(16,
+                                [&] { written = CPaletteFile::Write(dir.File("kept.hpal"), other, error); });
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadFileBytes(dir.File("kept.hpal")), before);
   ASSERT_TRUE(CPaletteFile::Write(dir.File("kept.hpal"), other, error));
   EXPECT_EQ(ReadFileBytes(dir.File("victim")), "victim");
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) names.insert(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"big.hpal", "kept.hpal", "kept.hpal.writing", "victim"}));
 }
 

@@ -1,8 +1,8 @@
 #include "model/CMemMapFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,7 +152,10 @@ TEST(CMemMapFileTest, TheLockIsTheFilesOwn) {
   EXPECT_TRUE(AnotherProcessCanLock(dir.File("hard.rd3")));
   EXPECT_TRUE(std::filesystem::is_empty(runtime.Path()));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 4);
-  if (savedRuntime) setenv("XDG_RUNTIME_DIR", restore.c_str(), 1); else unsetenv("XDG_RUNTIME_DIR");
+  if (savedRuntime)
+    setenv("XDG_RUNTIME_DIR", restore.c_str(), 1);
+  else
+    unsetenv("XDG_RUNTIME_DIR");
 }
 
 // Holding the same file twice in one process passes the lock on when the first holder goes.

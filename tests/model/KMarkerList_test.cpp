@@ -23,8 +23,10 @@ TEST(KMarkerListTest, ReadsTolerantlyAndSkipsBadLines) {
                                    "3\t4\t-1\tnegative type\r\n"
                                    "x\t4\t1\tword\r\n"
                                    "5\t6\t65537\twrapped type\r\n"
-                                   "9\t9\t1\t" + std::string(5000, 'c') + "\r\n"
-                                   "10\t11\t4\tafter long\r\n");
+                                   "9\t9\t1\t" +
+                                       std::string(5000, 'c') +
+                                       "\r\n"
+                                       "10\t11\t4\tafter long\r\n");
   KMarkerList list;
   ASSERT_TRUE(list.Read(base));
   EXPECT_EQ(list.markerPath, base + ".mrk");
@@ -32,8 +34,9 @@ TEST(KMarkerListTest, ReadsTolerantlyAndSkipsBadLines) {
   const struct {
     int trace, sample, type;
     const char* comment;
-  } expected[] = {{120, 45, 3, "void, 2 m"}, {7, 8, 2, "spaced comment  "}, {1, 2, 0, ""},
-                  {5, 6, 1, "wrapped type"}, {9, 9, 1, nullptr}, {10, 11, 4, "after long"}};
+  } expected[] = {
+      {120, 45, 3, "void, 2 m"}, {7, 8, 2, "spaced comment  "}, {1, 2, 0, ""}, {5, 6, 1, "wrapped type"},
+      {9, 9, 1, nullptr},        {10, 11, 4, "after long"}};
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     const auto& m = list.items[i];
     EXPECT_EQ(m.trace, expected[i].trace) << i;

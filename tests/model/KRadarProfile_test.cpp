@@ -133,8 +133,8 @@ TEST(KRadarProfileTest, ReadTracesPadsWithZerosOutsideTheFile) {
   const struct {
     int first, count;
     int zerosBefore, zerosAfter;
-  } cases[] = {{-3, 10, 3, 2}, {0, 5, 0, 0}, {2, 2, 0, 0}, {3, 4, 0, 2}, {-10, 5, 5, 0}, {5, 3, 3, 0},
-               {-1, 7, 1, 1}};
+  } cases[] = {{-3, 10, 3, 2}, {0, 5, 0, 0}, {2, 2, 0, 0}, {3, 4, 0, 2},
+               {-10, 5, 5, 0}, {5, 3, 3, 0}, {-1, 7, 1, 1}};
   for (bool wide : {false, true}) {
     f.app.context.is32BitData = wide;
     KBaseLineProfile profile;
@@ -169,7 +169,9 @@ TEST(KRadarProfileTest, DetectDataSizeFallsBackToSixteenBits) {
     int profSize;
     bool startWide;
     bool endWide;
-  } cases[] = {{"only16", 0, true, false}, {"both", 0, true, true}, {"only16", 2, true, true},
+  } cases[] = {{"only16", 0, true, false},
+               {"both", 0, true, true},
+               {"only16", 2, true, true},
                {"only16", 0, false, false}};
   for (const auto& c : cases) {
     f.app.settings().ProfSize = c.profSize;

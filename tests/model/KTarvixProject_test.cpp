@@ -36,8 +36,9 @@ const KBaseLineProfile& Baseline(const KTarvixProject& project, std::size_t set,
 }
 
 std::string TwoBaselines(const char* startYKey) {
-  return std::string("VERSION:1\r\nNUMBER_OF_BASELINES:2\r\n") +
-         "BASELINE:1\r\nSTART_X:1.000        \r\n" + startYKey + "2.000        \r\nSTOP_X:11.000       \r\n"
+  return std::string("VERSION:1\r\nNUMBER_OF_BASELINES:2\r\n") + "BASELINE:1\r\nSTART_X:1.000        \r\n" +
+         startYKey +
+         "2.000        \r\nSTOP_X:11.000       \r\n"
          "STOP_Y:2.000        \r\nNUMBER_OF_PROFILES:2\r\n"
          "a2\r\nX_LENGTH:3.000        \r\nX_ANGLE:90.000       \r\nX_DIST2BASE:7.000        \r\n"
          "a1\r\nX_LENGTH:1.500\r\nX_ANGLE:270\r\nX_DIST2BASE:2.5\r\n"
@@ -118,10 +119,16 @@ TEST(KTarvixProjectTest, ProfilesThatDoNotLoadAreToldOnceAndWrittenBackUnchanged
   ASSERT_EQ(f.app.ui.messages.size(), 1u);
   EXPECT_EQ(f.app.ui.messages[0].text,
             "3 profiles of site.tvx could not be loaded:\n"
-            "Cannot read header file: " + f.folder + "a1.rad\n"
-            "Cannot read data file: " + f.folder + "b2.rd7\n"
-            "Header " + f.folder + "b3.rad: SAMPLES:999999999 is not a possible number of samples.\n\n"
-            "They stay in the project file and are saved back unchanged.");
+            "Cannot read header file: " +
+                f.folder +
+                "a1.rad\n"
+                "Cannot read data file: " +
+                f.folder +
+                "b2.rd7\n"
+                "Header " +
+                f.folder +
+                "b3.rad: SAMPLES:999999999 is not a possible number of samples.\n\n"
+                "They stay in the project file and are saved back unchanged.");
   EXPECT_EQ(f.app.ui.messages[0].caption, "Warning");
 
   ASSERT_TRUE(project.Write());
@@ -138,8 +145,9 @@ TEST(KTarvixProjectTest, ProfilesThatDoNotLoadAreToldOnceAndWrittenBackUnchanged
 // A damaged project file opens with what can be read and says where it is damaged.
 TEST(KTarvixProjectTest, DamagedProjectFilesSayWhereAndOpenWhatTheyCan) {
   const std::string head = "VERSION:1\r\nNUMBER_OF_BASELINES:2\r\nBASELINE:1\r\nSTART_X:0\r\nSTART_Y:0\r\n";
-  const std::string firstBaseline = head + "STOP_X:30\r\nSTOP_Y:0\r\nNUMBER_OF_PROFILES:2\r\n"
-                                           "a1\r\nX_LENGTH:0\r\nX_ANGLE:90\r\nX_DIST2BASE:1\r\n";
+  const std::string firstBaseline = head +
+                                    "STOP_X:30\r\nSTOP_Y:0\r\nNUMBER_OF_PROFILES:2\r\n"
+                                    "a1\r\nX_LENGTH:0\r\nX_ANGLE:90\r\nX_DIST2BASE:1\r\n";
   const struct {
     std::string text;
     std::string damage;
@@ -147,10 +155,14 @@ TEST(KTarvixProjectTest, DamagedProjectFilesSayWhereAndOpenWhatTheyCan) {
   } cases[] = {
       {head + "STOP_X:3", "it ends inside baseline 1", 0, 0},
       {firstBaseline, "it ends inside baseline 1", 1, 1},
-      {firstBaseline + "a2\r\nX_LENGTH:0\r\nX_ANGLE:90\r\nX_DIST2BASE:2\r\n", "it lists 2 baselines but ends after 1", 1, 2},
-      {"VERSION:1\r\nNUMBER_OF_BASELINES:2000000000\r\n", "it lists 2000000000 baselines but ends after 0", 0, 0},
-      {"VERSION:1\r\nNUMBER_OF_BASELINES:\x01\x7f\xfe\r\n", "the NUMBER_OF_BASELINES value of the project cannot be read", 0, 0},
-      {head + "STOP_X:\x80\x81\r\nSTOP_Y:0\r\nNUMBER_OF_PROFILES:0\r\n", "the STOP_X value of baseline 1 cannot be read", 1, 0},
+      {firstBaseline + "a2\r\nX_LENGTH:0\r\nX_ANGLE:90\r\nX_DIST2BASE:2\r\n",
+       "it lists 2 baselines but ends after 1", 1, 2},
+      {"VERSION:1\r\nNUMBER_OF_BASELINES:2000000000\r\n", "it lists 2000000000 baselines but ends after 0", 0,
+       0},
+      {"VERSION:1\r\nNUMBER_OF_BASELINES:\x01\x7f\xfe\r\n",
+       "the NUMBER_OF_BASELINES value of the project cannot be read", 0, 0},
+      {head + "STOP_X:\x80\x81\r\nSTOP_Y:0\r\nNUMBER_OF_PROFILES:0\r\n",
+       "the STOP_X value of baseline 1 cannot be read", 1, 0},
       {"VERSION:2\r\nNUMBER_OF_PROFILES:3\r\na1\r\n", "it lists 3 profiles but ends after 1", 1, 1},
   };
   for (const auto& c : cases) {
@@ -177,11 +189,13 @@ TEST(KTarvixProjectTest, UnknownVersionsUnopenableFilesAndJunk) {
   EXPECT_FALSE(project.Read(f.folder + "v3.tvx"));
   EXPECT_TRUE(project.sets.empty());
   // Absurd counts and junk end at the end of the file, without hanging or exhausting memory.
-  WriteFileBytes(f.folder + "junk.tvx", "VERSION:1\r\nNUMBER_OF_BASELINES:2000000000\r\nBASELINE:1\r\nxx\r\n");
+  WriteFileBytes(f.folder + "junk.tvx",
+                 "VERSION:1\r\nNUMBER_OF_BASELINES:2000000000\r\nBASELINE:1\r\nxx\r\n");
   EXPECT_TRUE(project.Read(f.folder + "junk.tvx"));
   EXPECT_TRUE(project.sets.empty());
   EXPECT_EQ(project.damage, "it ends inside baseline 1");
-  WriteFileBytes(f.folder + "long.tvx", "VERSION:1\r\nNUMBER_OF_BASELINES:1\r\nBASELINE:1" + std::string(100000, 'z'));
+  WriteFileBytes(f.folder + "long.tvx",
+                 "VERSION:1\r\nNUMBER_OF_BASELINES:1\r\nBASELINE:1" + std::string(100000, 'z'));
   EXPECT_TRUE(project.Read(f.folder + "long.tvx"));
 }
 
@@ -262,7 +276,8 @@ TEST(KTarvixProjectTest, MergeCopiesProfilesFromOtherFoldersAndRefusesOtherVersi
   project.Merge(gps);
   EXPECT_EQ(project.sets.size(), 5u);
   ASSERT_FALSE(f.app.ui.messages.empty());
-  EXPECT_EQ(f.app.ui.messages.back().text, "It is not possible to merge project files with different version numbers");
+  EXPECT_EQ(f.app.ui.messages.back().text,
+            "It is not possible to merge project files with different version numbers");
 }
 
 }  // namespace

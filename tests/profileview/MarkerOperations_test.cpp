@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "InteractionFixture.h"
 #include "document/CMarkExport.h"
 #include "document/CMrkDlg.h"
 #include "document/MarkerCoordinate.h"
-#include "profileview/MarkerTypeColour.h"
 #include "profileview/MarkerListMenu.h"
-#include "InteractionFixture.h"
+#include "profileview/MarkerTypeColour.h"
 
 namespace tarvix {
 namespace {
@@ -124,7 +124,8 @@ TEST(MarkerOperationsTest, EditingOneMarkerWritesItsPlaceTypeAndComment) {
   EXPECT_EQ(m.sample, 9);
   EXPECT_EQ(m.type, 3);
   EXPECT_EQ(m.comment, "cable north side");  // the marker file keeps one line per marker
-  EXPECT_EQ(f.host.list.RowTexts(1), (MarkerListModel::Row{" a.rd3", " 3", " 123", " 9", " cable north side"}));
+  EXPECT_EQ(f.host.list.RowTexts(1),
+            (MarkerListModel::Row{" a.rd3", " 3", " 123", " 9", " cable north side"}));
 }
 
 TEST(MarkerOperationsTest, TheEditDialogRefusesTracesAndSamplesOutOfRange) {
@@ -169,7 +170,8 @@ TEST(MarkerOperationsTest, TheCoordinateTextGivesPositionAndDepth) {
   EXPECT_EQ(text.substr(text.find("Y:")), "Y:10.00     Z:0.05      m") << text;
 
   auto& gps = f.AddGps(1, 10);
-  EXPECT_EQ(MarkerCoordinate(gps, marker), "0\u00b000'00'' / 0\u00b000'00'' Depth:0.00 m") << "no sampling step";
+  EXPECT_EQ(MarkerCoordinate(gps, marker), "0\u00b000'00'' / 0\u00b000'00'' Depth:0.00 m")
+      << "no sampling step";
   gps.header.systemCalibration = 0.0001;
   gps.header.frequencySteps = 1;
   for (int trace : {0, 9}) gps.coords.push_back(std::make_unique<CCoord>(CCoord{trace, 51.5, -3.75, 0}));

@@ -28,8 +28,8 @@ TEST(TraceWindowTest, ANewStartHoldsTheVisibleColumns) {
   const struct {
     int column, width, start;
   } cases[] = {
-      {0, 800, 0},        {3500, 800, 2000}, {4100, 800, 4000}, {7900, 800, 6000},
-      {1500, 3000, 1500},  // neither step holds it: the window starts at the column
+      {0, 800, 0},        {3500, 800, 2000},  {4100, 800, 4000},
+      {7900, 800, 6000},  {1500, 3000, 1500},  // neither step holds it: the window starts at the column
       {2500, 3500, 2500},  // ends exactly at the half step's end, which the window does not reach
       {-300, 800, -300},
   };
@@ -54,10 +54,12 @@ void ExpectWindowShows(const TraceWindow& window, const std::vector<DisplayedPro
       const auto position = window.TraceAt(k, d);
       const int trace = bands[k].TraceAtColumn(d);
       // Columns without a trace take no room in the window.
-      ASSERT_EQ(position.has_value(), trace >= 0 && trace < bands[k].traces) << "band " << k << " column " << d;
+      ASSERT_EQ(position.has_value(), trace >= 0 && trace < bands[k].traces)
+          << "band " << k << " column " << d;
       if (!position) continue;
       for (int s = 0; s < samples; ++s)
-        ASSERT_EQ(window.Samples32()[*position + static_cast<std::size_t>(s)], SurveyBuilder::Pattern(trace, s))
+        ASSERT_EQ(window.Samples32()[*position + static_cast<std::size_t>(s)],
+                  SurveyBuilder::Pattern(trace, s))
             << "band " << k << " column " << d << " sample " << s;
     }
   }
@@ -107,9 +109,10 @@ TEST(TraceWindowTest, DifferentSampleCountsAreReportedOnceAtTheFirstUpdate) {
   f.AddBaseline(0, "b", 24, 100);
   f.Show(920, 700);
   ASSERT_EQ(f.app.ui.messages.size(), 1u);
-  EXPECT_EQ(f.app.ui.messages[0].text,
-            "One or more profiles can contain different amount of samples! It can cause that they will be showed "
-            "wrong!");
+  EXPECT_EQ(
+      f.app.ui.messages[0].text,
+      "One or more profiles can contain different amount of samples! It can cause that they will be showed "
+      "wrong!");
   EXPECT_EQ(f.app.ui.messages[0].caption, "ERROR");
   // Each band still has its own block, of the traces it has.
   EXPECT_EQ(f.view.Traces().Size(), (16u + 24u) * 100);
@@ -180,7 +183,8 @@ TEST(TraceWindowTest, AWidthTheWindowCannotHoldShowsTheColourOfZeroWithoutReadin
 // a few hundred megabytes of address space, whatever they claim.
 TEST(TraceWindowTest, HeadersClaimingAnyNumberOfSamplesStayWithinAFewHundredMegabytes) {
 #ifdef TARVIX_ADDRESS_SANITIZER
-  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, so no address-space limit can be set";
+  GTEST_SKIP()
+      << "AddressSanitizer reserves terabytes of address space, so no address-space limit can be set";
 #endif
   ViewFixture f;
   for (const char* name : {"deep1", "deep2", "deep3"}) {
@@ -189,8 +193,9 @@ TEST(TraceWindowTest, HeadersClaimingAnyNumberOfSamplesStayWithinAFewHundredMega
   }
   f.survey.Header("absurd", {"SAMPLES:999999999"});
   f.survey.RawData("absurd", ".rd3", std::string(3 << 20, '\1'));
-  const std::string project = testing::ProjectBuilder(f.dir.Path().string())
-                                  .BaselineProject("deep", {{{"deep1", 1}, {"deep2", 2}, {"deep3", 3}, {"absurd", 4}}});
+  const std::string project =
+      testing::ProjectBuilder(f.dir.Path().string())
+          .BaselineProject("deep", {{{"deep1", 1}, {"deep2", 2}, {"deep3", 3}, {"absurd", 4}}});
   f.app.settings().MaxProfile = 3;
   f.app.settings().ProfSize = 1;
 
@@ -200,7 +205,8 @@ TEST(TraceWindowTest, HeadersClaimingAnyNumberOfSamplesStayWithinAFewHundredMega
     long pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
     rlimit limit{};
-    limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (300u << 20);
+    limit.rlim_cur = limit.rlim_max =
+        static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (300u << 20);
     if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
     if (!f.doc.OnOpenDocument(project)) _exit(2);
     f.view.OnSize(1600, 1000);

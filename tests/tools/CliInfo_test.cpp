@@ -56,11 +56,17 @@ TEST(CliInfoTest, FailedLoadReportsTheMessagesAndExitsWithOne) {
 
 TEST(CliInfoTest, BadUsageExitsWithTwo) {
   CliFixture f;
-  const std::vector<std::vector<std::string>> cases = {
-      {}, {"nonsense"}, {"info"}, {"info", "a", "b"}, {"info", "a", "--set", "Bogus=1"},
-      {"info", "a", "--set", "MaxProfile=many"}, {"traces", "a", "--first", "0"},
-      {"traces", "a", "--first", "x", "--count", "1"}, {"traces", "a", "--first", "0", "--count", "-1"}};
-  for (const auto& words : cases) EXPECT_EQ(RunCli(words, f.config.Path().string()).status, 2) << words.size();
+  const std::vector<std::vector<std::string>> cases = {{},
+                                                       {"nonsense"},
+                                                       {"info"},
+                                                       {"info", "a", "b"},
+                                                       {"info", "a", "--set", "Bogus=1"},
+                                                       {"info", "a", "--set", "MaxProfile=many"},
+                                                       {"traces", "a", "--first", "0"},
+                                                       {"traces", "a", "--first", "x", "--count", "1"},
+                                                       {"traces", "a", "--first", "0", "--count", "-1"}};
+  for (const auto& words : cases)
+    EXPECT_EQ(RunCli(words, f.config.Path().string()).status, 2) << words.size();
 }
 
 TEST(CliTracesTest, PrintsTracesWithZerosOutsideTheFile) {
@@ -81,7 +87,10 @@ TEST(CliTracesTest, AbsurdHeadersAreRefusedAtOnce) {
     std::vector<std::string> command;  // PATH is put after the command's name
     const char* samples;
   } cases[] = {
-      {{"SAMPLES:2147483647", "LAST TRACE:2147483647"}, 128, {"traces", "--first", "0", "--count", "3"}, "2147483647"},
+      {{"SAMPLES:2147483647", "LAST TRACE:2147483647"},
+       128,
+       {"traces", "--first", "0", "--count", "3"},
+       "2147483647"},
       {{"SAMPLES:999999999"}, 4096, {"traces", "--first", "0", "--count", "3"}, "999999999"},
       {{"SAMPLES:0", "LAST TRACE:2000000000"}, 1, {"info", "--positions", "1"}, "0"},
   };
@@ -95,8 +104,8 @@ TEST(CliTracesTest, AbsurdHeadersAreRefusedAtOnce) {
     EXPECT_EQ(result.status, 1) << c.samples;
     const auto doc = nlohmann::json::parse(result.out);
     ASSERT_EQ(doc["messages"].size(), 1u) << c.samples;
-    EXPECT_EQ(doc["messages"][0]["text"], "Header " + f.survey.BasePath("line") + ".rad: SAMPLES:" + c.samples +
-                                              " is not a possible number of samples.");
+    EXPECT_EQ(doc["messages"][0]["text"], "Header " + f.survey.BasePath("line") + ".rad: SAMPLES:" +
+                                              c.samples + " is not a possible number of samples.");
   }
 }
 
@@ -108,12 +117,14 @@ TEST(CliInfoTest, APartlyLoadedProjectListsWhatLoadedAndOneMessage) {
   f.survey.RawData("b", ".rd3", std::string(64, '\1'));
   testing::WriteFileBytes(f.dir.File("site.tvx"), "VERSION:2\r\nNUMBER_OF_PROFILES:2\r\nb\r\na\r\n");
   f.survey.Coordinates("a", "1\td\tt\t59.5\tN\t18.0\tE\t12.3\tM\t0.0\r\n");
-  const auto result = RunCli({"info", f.dir.File("site.tvx"), "--set", "ProfSize=1"}, f.config.Path().string());
+  const auto result =
+      RunCli({"info", f.dir.File("site.tvx"), "--set", "ProfSize=1"}, f.config.Path().string());
   EXPECT_EQ(result.status, 0);
   const auto doc = nlohmann::json::parse(result.out);
   EXPECT_EQ(doc["project"]["sets"][0]["profiles"].size(), 1u);
   ASSERT_EQ(doc["messages"].size(), 1u);
-  EXPECT_EQ(doc["messages"][0]["text"], "1 profile of site.tvx could not be loaded:\nHeader " + f.survey.BasePath("b") +
+  EXPECT_EQ(doc["messages"][0]["text"], "1 profile of site.tvx could not be loaded:\nHeader " +
+                                            f.survey.BasePath("b") +
                                             ".rad: SAMPLES:999999999 is not a possible number of samples.\n\n"
                                             "It stays in the project file and is saved back unchanged.");
 }
