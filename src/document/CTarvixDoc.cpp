@@ -55,10 +55,6 @@ void EnterProjectFolder(const std::string& projectFile) {
   if (!error) std::filesystem::current_path(folder, error);
 }
 
-std::string Plural(std::size_t count, const char* noun) {
-  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
 bool CanWriteExistingFile(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return false;
@@ -160,9 +156,9 @@ bool CTarvixDoc::OnSaveDocument(const std::string& path) {
     std::size_t profiles = 0;
     for (const auto& set : project.sets) profiles += set->profiles.size() + set->unloaded.size();
     const std::string file = FileNameOfPath(project.basePath + ".tvx");
-    const std::string kept = project.version == 1 ? Plural(project.sets.size(), "baseline") + " and " : "";
+    const std::string kept = project.version == 1 ? Counted(project.sets.size(), "baseline") + " and " : "";
     switch (Ask(file + " is damaged: " + project.damage + ".\nSaving will replace it with the " + kept +
-                    Plural(profiles, "profile") + " that could be read. Save anyway?",
+                    Counted(profiles, "profile") + " that could be read. Save anyway?",
                 "Question", MessageIcon::Question, MessageButtons::SaveSaveAsCancel)) {
       case MessageAnswer::Yes:
         break;

@@ -126,10 +126,6 @@ void ReadGpsSet(ProjectValues& values, const std::string& directory, KTarvixProj
   }
 }
 
-std::string Plural(std::size_t count, const char* noun) {
-  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
-}
-
 // One message for everything that did not load: where the file is damaged and each profile left out.
 void ShowLoadProblems(const KTarvixProject& project, const std::string& fileName) {
   std::string problems;
@@ -148,7 +144,7 @@ void ShowLoadProblems(const KTarvixProject& project, const std::string& fileName
            ".\nWhat could be read is open; saving asks before it replaces the file.";
   if (count > 0) {
     if (!text.empty()) text += "\n\n";
-    text += Plural(count, "profile") + " of " + fileName + " could not be loaded:" + problems + "\n\n" +
+    text += Counted(count, "profile") + " of " + fileName + " could not be loaded:" + problems + "\n\n" +
             (count == 1 ? "It stays" : "They stay") + " in the project file and " +
             (count == 1 ? "is" : "are") + " saved back unchanged.";
   }
