@@ -12,7 +12,13 @@ namespace {
 // The folder goes when the process ends normally; a crash leaves it for the post-mortem.
 struct Scratch {
   Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarvix-fuzz-XXXXXX").string();
+    // In memory where the system has it: the savers flush every file to disk, which would make the
+    // fuzzing wait on the disk rather than run.
+    std::error_code error;
+    const auto base = std::filesystem::is_directory("/dev/shm", error)
+                          ? std::filesystem::path("/dev/shm")
+                          : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "tarvix-fuzz-XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (!::mkdtemp(name.data())) std::abort();
