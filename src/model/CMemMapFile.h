@@ -21,7 +21,8 @@ class CMemMapFile {
   std::string mappingName;
   int locked = 0;
   std::uint32_t size = 0;
-  // Why the last Lock failed: 0 when another program holds the file, else the system's error.
+  // Why the last Lock failed: 0 when another program holds the file, else the error of a file
+  // system that cannot lock it.
   int lockError = 0;
 
   // Maps an existing, non-empty file smaller than 4 GiB.

@@ -1,7 +1,6 @@
 #include "model/KRadarProfile.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "app/AppContext.h"
 #include "filters/ScopedFilterList.h"
@@ -67,12 +66,12 @@ bool KRadarProfile::Load(const std::string& basePath, std::string& problem) {
               " is not a possible number of samples.";
     return false;
   }
-  if (!dataFile.Lock(kDataLockTimeoutMs)) {
-    const int error = dataFile.lockError;
+  // A file system that cannot lock (an NFS share refuses an exclusive lock on a file opened for
+  // reading) leaves the file unlocked: the mapping is read-only, and refusing the data would leave
+  // the survey unreadable there.
+  if (!dataFile.Lock(kDataLockTimeoutMs) && dataFile.lockError == 0) {
     dataFile.Close();
-    problem = "Cannot read data file:\n" + dataPath +
-              (error == 0 ? "\nThe file is in use by another program."
-                          : "\nThe file cannot be locked: " + std::string(std::strerror(error)) + ".");
+    problem = "Cannot read data file:\n" + dataPath + "\nThe file is in use by another program.";
     return false;
   }
   if (wide)
