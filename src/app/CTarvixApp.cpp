@@ -6,6 +6,7 @@
 #include "app/RecentFileStore.h"
 #include "document/CTarvixDoc.h"
 #include "model/FileCopy.h"
+#include "model/SafeFileWriter.h"
 #include "platform/UserInterface.h"
 #include "segy/SegyImportCommand.h"
 #include "settings/AppContext.h"
@@ -76,6 +77,7 @@ CTarvixApp::~CTarvixApp() = default;
 AppWindows& CTarvixApp::Shell() const { return windows_ ? *windows_ : noWindows; }
 
 void CTarvixApp::InitInstance() {
+  ReportFileSizeLimitAsError();
   if (recentFileStore_) recentFiles_.Load(*recentFileStore_);
   App().CaptureStartupDirectory();
   App().LoadSettings();
@@ -186,6 +188,14 @@ void CTarvixApp::OnChangePalette() {
 
 void CTarvixApp::OnFileClose() {
   if (document_ && document_->SaveModified()) CloseDocument();
+}
+
+bool CTarvixApp::OnCloseProfileWindow() {
+  if (!document_ || !document_->SaveModified()) return false;
+  // The site map reopens with the next project when it was open at this close.
+  document_->mapVisibleAtOpen = document_->mapFrame ? 1 : 0;
+  CloseDocument();
+  return true;
 }
 
 bool CTarvixApp::OnAppExit() {

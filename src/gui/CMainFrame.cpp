@@ -348,8 +348,8 @@ void CMainFrame::RefreshTitle() {
   if (windowTitle() != title) setWindowTitle(title);
 }
 
-void CMainFrame::CloseProject() {
-  app_->CloseDocument();
+void CMainFrame::CloseProfileWindow() {
+  app_->OnCloseProfileWindow();
   UpdateCommandUI();
 }
 

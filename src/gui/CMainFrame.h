@@ -47,7 +47,8 @@ class CMainFrame : public QMainWindow, public AppWindows, public RemoteControlTa
   // Menus, buttons, captions and status panes follow the state, as after every command.
   void UpdateCommandUI();
   // The profile window was closed by the user: the project goes with it.
-  void CloseProject();
+  // The profile window was asked to close: the project closes unless the user cancels.
+  void CloseProfileWindow();
   // Shows the remote-control slider for a hyperbola parameter; mode 0 hides it.
   void SetRemoteMode(int value, RemoteMode mode) override;
 

@@ -65,10 +65,9 @@ class CTarvixView : public ProfileDocumentView {
   // The radargram's rectangle in client coordinates; pulls the scroll position back where the
   // image would end short of the data.
   Rect ImageRect();
-  // Where the trace at display column `column` starts in the trace window, moving the window
-  // (and reading it again) when [column, column + width) lies outside it; none when the width
-  // cannot fit the window.
-  std::optional<std::size_t> WindowFor(std::size_t blockOffset, int column, int width, int samples);
+  // Moves the trace window (and reads it again) when [column, column + width) lies outside it;
+  // false when the width cannot fit the window.
+  bool WindowFor(int column, int width);
   // Paints the whole client area onto `canvas`, the off-screen image the window copies.
   void OnDraw(Canvas& canvas);
 
@@ -102,8 +101,9 @@ class CTarvixView : public ProfileDocumentView {
   void ApplyScrollBars();
 
   void UpdateImage(const BandLayout& layout);
-  void ComputePixels(const DisplayedProfile& band, std::optional<std::size_t> position, int top, int x0,
-                     int x1, int r0, int r1);
+  // Pixels [x0, x1) × [r0, r1) of band k; `held` tells whether the window holds its columns.
+  void ComputePixels(const DisplayedProfile& band, std::size_t k, bool held, int top, int x0, int x1, int r0,
+                     int r1);
   void DrawMarkers(Canvas& canvas, const BandLayout& layout);
   void DrawProfileNames(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int h,
                         bool nameFont);

@@ -5,6 +5,7 @@
 #include "document/CTarvixDoc.h"
 #include "filters/ScopedFilterList.h"
 #include "model/FileCopy.h"
+#include "model/SafeFileWriter.h"
 
 namespace tarvix::cli {
 
@@ -14,6 +15,7 @@ CliSession::CliSession()
 bool CliSession::Start(const CommandLine& line, std::string& error) {
   for (const auto& [name, value] : line.overrides)
     if (!store_.Override(name, value, error)) return false;
+  ReportFileSizeLimitAsError();
   context_.CaptureStartupDirectory();
   context_.LoadSettings();
   return true;
@@ -37,7 +39,8 @@ bool IsProjectPath(const std::string& path) {
 }
 
 void PrintMessagesToStderr(const SilentUserInterface& ui) {
-  for (const auto& message : ui.Messages()) std::cerr << "tarvix-cli: " << message.caption << ": " << message.text << "\n";
+  for (const auto& message : ui.Messages())
+    std::cerr << "tarvix-cli: " << message.caption << ": " << message.text << "\n";
 }
 
 bool LoadFiltersOption(const CommandLine& line, bool& filtered) {
