@@ -6,7 +6,7 @@
 #include "document/CTarvixDoc.h"
 #include "platform/UserInterface.h"
 #include "profileview/AxisTitles.h"
-#include "profileview/MarkerDrawing.h"
+#include "viewstate/MarkerDrawing.h"
 #include "profileview/ProfileViewWindow.h"
 #include "settings/AppContext.h"
 #include "settings/TextHelpers.h"

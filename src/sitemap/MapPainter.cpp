@@ -7,8 +7,8 @@
 #include "model/KTarvixProject.h"
 #include "viewstate/DisplayDirection.h"
 #include "viewstate/DisplayState.h"
+#include "viewstate/MarkerDrawing.h"
 #include "viewstate/MarkerListModel.h"
-#include "viewstate/MarkerTypeColour.h"
 
 namespace tarvix {
 
@@ -48,7 +48,8 @@ class PlanPainter {
         const Pen pen{current && index == scene_.state.firstProfile ? kFirstDisplayed : kProfile, kLineWidth};
         PaintProfile(profile, pen);
         PaintMarkers(profile, pen, global);
-        if (current && index >= scene_.state.firstProfile && index - scene_.state.firstProfile < scene_.maxProfile)
+        if (current && index >= scene_.state.firstProfile &&
+            index - scene_.state.firstProfile < scene_.maxProfile)
           PaintStretch(profile, ShiftOf(n, f), index == scene_.state.firstProfile);
       }
     }
@@ -95,10 +96,7 @@ class PlanPainter {
       const int index = global++;
       if (marker.visible == 0) continue;
       const Point at = ToScreen(profile.GetTracePosition(marker.trace));
-      // The radargram's screen symbol: an upright cross in the type's colour.
-      canvas_.SetPen({MarkerTypeColour(marker.type), 3});
-      canvas_.Line({at.x - 5, at.y}, {at.x + 5, at.y});
-      canvas_.Line({at.x, at.y - 5}, {at.x, at.y + 5});
+      DrawMarkerSymbol(canvas_, at, marker.type, 1.0);
       if (scene_.markers.IsMarkerSelected(index)) {
         canvas_.SetPen(pen);
         canvas_.SetBrush({kWhite, BrushStyle::None});
@@ -118,7 +116,8 @@ class PlanPainter {
     if (!VisibleStretch(profile, shift, scene_.state, stretch)) return;
     canvas_.SetPen({first ? kFirstStretch : kOtherStretch, kLineWidth});
     if (!profile.IsGPSProfile()) {
-      canvas_.Line(ToScreen(profile.GetTracePosition(stretch.first)), ToScreen(profile.GetTracePosition(stretch.last)));
+      canvas_.Line(ToScreen(profile.GetTracePosition(stretch.first)),
+                   ToScreen(profile.GetTracePosition(stretch.last)));
       return;
     }
     // From trace 1 at the least, so that the positions are interpolated rather than the fixes.
@@ -138,7 +137,8 @@ class PlanPainter {
 
 }  // namespace
 
-bool VisibleStretch(const KRadarProfile& profile, int shift, const DisplayState& state, TraceStretch& stretch) {
+bool VisibleStretch(const KRadarProfile& profile, int shift, const DisplayState& state,
+                    TraceStretch& stretch) {
   const long long traces = profile.header.lastTrace;
   if (traces <= 0) return false;
   long long first = 0;
