@@ -2,6 +2,8 @@
 
 namespace tarvix {
 
-std::string ProfileFrameTitle(int displayedCount) { return displayedCount == 1 ? "GPR Profile" : "GPR Profiles"; }
+std::string ProfileFrameTitle(int displayedCount) {
+  return displayedCount == 1 ? "GPR Profile" : "GPR Profiles";
+}
 
 }  // namespace tarvix

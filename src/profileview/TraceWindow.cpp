@@ -9,12 +9,26 @@ namespace tarvix {
 
 namespace {
 
-void ReadInto(const KRadarProfile& profile, std::int16_t* block, int first, bool filtered) {
-  profile.ReadTraces16(block, first, TraceWindow::kTraces, filtered);
+void ReadInto(const KRadarProfile& profile, std::int16_t* block, int first, int count, bool filtered) {
+  profile.ReadTraces16(block, first, count, filtered);
 }
 
-void ReadInto(const KRadarProfile& profile, std::int32_t* block, int first, bool filtered) {
-  profile.ReadTraces32(block, first, TraceWindow::kTraces, filtered);
+void ReadInto(const KRadarProfile& profile, std::int32_t* block, int first, int count, bool filtered) {
+  profile.ReadTraces32(block, first, count, filtered);
+}
+
+template <typename Sample>
+void ReadColumns(const DisplayedProfile& band, Sample* block, int firstColumn, int count, bool filtered) {
+  if (band.forward) {
+    ReadInto(*band.profile, block, band.shift + firstColumn, count, filtered);
+    return;
+  }
+  // Read the columns' traces in file order, then turn the block round.
+  ReadInto(*band.profile, block, band.traces - band.shift - firstColumn - count, count, filtered);
+  const auto perTrace = static_cast<std::size_t>(band.samples);
+  const auto traces = static_cast<std::size_t>(count);
+  for (std::size_t t = 0; t < traces / 2; ++t)
+    std::swap_ranges(block + t * perTrace, block + (t + 1) * perTrace, block + (traces - 1 - t) * perTrace);
 }
 
 bool Holds(int start, int column, int width) {
@@ -22,6 +36,16 @@ bool Holds(int start, int column, int width) {
 }
 
 }  // namespace
+
+void ReadDisplayColumns(const DisplayedProfile& band, std::int16_t* block, int firstColumn, int count,
+                        bool filtered) {
+  ReadColumns(band, block, firstColumn, count, filtered);
+}
+
+void ReadDisplayColumns(const DisplayedProfile& band, std::int32_t* block, int firstColumn, int count,
+                        bool filtered) {
+  ReadColumns(band, block, firstColumn, count, filtered);
+}
 
 bool TraceWindow::Leaves(int column, int width) const { return !Holds(start, column, width); }
 
@@ -82,14 +106,7 @@ void TraceWindow::LoadBlocks(std::vector<Sample>& samples, std::span<const Displ
     if (band.samples == 0) continue;
     const auto perTrace = static_cast<std::size_t>(band.samples);
     Sample* block = samples.data() + offsets_[k];
-    if (band.forward) {
-      ReadInto(*band.profile, block, band.shift + start, reading.filtered);
-    } else {
-      // Read the columns' traces in file order, then turn the block round.
-      ReadInto(*band.profile, block, band.traces - band.shift - start - kTraces, reading.filtered);
-      for (std::size_t t = 0; t < kTraces / 2; ++t)
-        std::swap_ranges(block + t * perTrace, block + (t + 1) * perTrace, block + (kTraces - 1 - t) * perTrace);
-    }
+    ReadDisplayColumns(band, block, start, kTraces, reading.filtered);
     ++blocksRead_;
     if (!reading.migrate) continue;
     migration_.Apply(std::span<Sample>(block, perTrace * kTraces), kTraces,
