@@ -39,7 +39,7 @@ class PlanPainter {
     const auto& sets = scene_.project.sets;
     for (std::size_t n = 0; n < sets.size(); ++n) {
       const auto& profiles = sets[n]->profiles;
-      const bool current = static_cast<int>(n) == scene_.state.currentSet;
+      const bool current = !scene_.onPaper && static_cast<int>(n) == scene_.state.currentSet;
       if (profiles.empty()) continue;
       if (!scene_.project.IsGPSProject()) PaintBaseline(*profiles.front(), current);
       for (std::size_t f = 0; f < profiles.size(); ++f) {
@@ -61,12 +61,13 @@ class PlanPainter {
   void PaintBaseline(const KRadarProfile& first, bool current) {
     const auto* baseline = dynamic_cast<const KBaseLineProfile*>(&first);
     if (!baseline) return;
-    const Colour colour = current ? kCurrentBaseline : kOtherBaseline;
+    const Colour colour = current || scene_.onPaper ? kCurrentBaseline : kOtherBaseline;
     const Point start = ToScreen(baseline->baselineStart);
     canvas_.SetPen({colour, kLineWidth});
     canvas_.Line(start, ToScreen(baseline->baselineStop));
     canvas_.SetBrush({colour});
     canvas_.Ellipse(Around(start, 5));
+    if (scene_.onPaper) return;
     canvas_.SetBrush({kWhite});
     canvas_.Rectangle(Around(start, 2));
   }
@@ -96,8 +97,8 @@ class PlanPainter {
       const int index = global++;
       if (marker.visible == 0) continue;
       const Point at = ToScreen(profile.GetTracePosition(marker.trace));
-      DrawMarkerSymbol(canvas_, at, marker.type, 1.0);
-      if (scene_.markers.IsMarkerSelected(index)) {
+      DrawMarkerSymbol(canvas_, at, marker.type, scene_.symbolScale);
+      if (!scene_.onPaper && scene_.markers.IsMarkerSelected(index)) {
         canvas_.SetPen(pen);
         canvas_.SetBrush({kWhite, BrushStyle::None});
         canvas_.Rectangle(Around(at, 8));
