@@ -13,6 +13,7 @@ packages=(
   libgdal-dev gdal-bin python3-ezdxf
   xvfb xauth fonts-dejavu-core
   fonts-liberation qt6-svg-dev
+  poppler-utils
 )
 packages+=("$@")
 

@@ -14,7 +14,7 @@
 #include "profileview/SampleColourMap.h"
 #include "profileview/TraceWindow.h"
 #include "viewstate/DisplayedProfiles.h"
-#include "viewstate/PaperPage.h"
+#include "platform/Printing.h"
 
 namespace tarvix {
 

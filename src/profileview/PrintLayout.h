@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "platform/Geometry.h"
-#include "viewstate/PaperPage.h"
+#include "platform/Printing.h"
 
 namespace tarvix {
 

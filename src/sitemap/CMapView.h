@@ -11,7 +11,7 @@
 #include "sitemap/MapScrollBars.h"
 #include "sitemap/MapToolTip.h"
 #include "sitemap/MapTransform.h"
-#include "viewstate/PaperPage.h"
+#include "platform/Printing.h"
 
 namespace tarvix {
 

@@ -59,8 +59,11 @@ void CMapView::OnPrint(Canvas& canvas, const PaperPage& paper, int) {
       std::min((area.Width() - kPageFitMargin) / static_cast<double>(std::max(client_.cx, 1)),
                (area.Height() - kPageFitMargin) / static_cast<double>(std::max(client_.cy, 1)));
   if (factor > 0) {
+    // The screen's left edge comes to the page area's, as its bottom edge comes to the area's
+    // bottom by the print margin; left at the page's edge, the white margin would hide the map's
+    // left side.
     zoom *= factor;
-    scrollX = TruncToInt(scrollX * factor);
+    scrollX = TruncToInt(scrollX * factor) - area.left;
     scrollY = TruncToInt(scrollY * factor);
     MapTransform transform = Transform();
     transform.height = height;

@@ -42,11 +42,11 @@ struct PrintFixture : MapFixture {
     view.OnPrint(printer, kA4, 1);
     return printer;
   }
-  // Where the screen point lands on the page: the screen scaled by the page's factor, its
-  // bottom on the page area's.
+  // Where the screen point lands on the page: the screen scaled by the page's factor, its left
+  // and bottom edges on the page area's.
   static Point OnPage(Point screen) {
     const double factor = (4960 - 600 - 100) / 600.0;
-    return {static_cast<int>(factor * screen.x), static_cast<int>(7016 - 600 - factor * (400 - screen.y))};
+    return {static_cast<int>(300 + factor * screen.x), static_cast<int>(7016 - 600 - factor * (400 - screen.y))};
   }
   KBaseLineProfile* first;
   KBaseLineProfile* other;

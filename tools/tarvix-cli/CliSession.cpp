@@ -19,7 +19,10 @@ bool CliSession::Start(const CommandLine& line, std::string& error) {
 }
 
 bool OpenDocument(CTarvixDoc& document, const std::string& path, const SilentUserInterface& ui) {
-  if (document.OnOpenDocument(path)) return true;
+  if (document.OnOpenDocument(path)) {
+    document.SetPathName(path, false);
+    return true;
+  }
   PrintMessagesToStderr(ui);
   return false;
 }
@@ -36,7 +39,8 @@ bool IsProjectPath(const std::string& path) {
 }
 
 void PrintMessagesToStderr(const SilentUserInterface& ui) {
-  for (const auto& message : ui.Messages()) std::cerr << "tarvix-cli: " << message.caption << ": " << message.text << "\n";
+  for (const auto& message : ui.Messages())
+    std::cerr << "tarvix-cli: " << message.caption << ": " << message.text << "\n";
 }
 
 std::string ProfileBasePath(const std::string& path) {

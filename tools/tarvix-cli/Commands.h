@@ -17,6 +17,7 @@ int RunRender(const std::vector<std::string>& words);
 int RunMap(const std::vector<std::string>& words);
 int RunExport(const std::vector<std::string>& words);
 int RunConvert(const std::vector<std::string>& words);
+int RunPrint(const std::vector<std::string>& words);
 
 // Prints the error and the usage text; returns kUsage.
 int UsageError(const std::string& error);

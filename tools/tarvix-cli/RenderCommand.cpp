@@ -1,14 +1,13 @@
 // tarvix-cli render: the profile view of a project or of one profile, painted without windows by
 // the view's own code onto an image of the window's size.
 #include <filesystem>
-#include <iostream>
 
 #include "CliSession.h"
 #include "Commands.h"
 #include "PngRendering.h"
+#include "ProfileViewSetup.h"
 #include "document/CTarvixDoc.h"
 #include "document/HeadlessDocumentHost.h"
-#include "filters/ScopedFilterList.h"
 #include "profileview/CTarvixView.h"
 
 namespace tarvix::cli {
@@ -25,7 +24,8 @@ bool OpenProfile(CTarvixDoc& document, const std::string& basePath) {
   auto set = std::make_unique<KRadarProfileSet>();
   std::error_code error;
   const bool gps = std::filesystem::exists(basePath + ".cor", error);
-  const bool added = gps ? set->AddGPSProfile(basePath) == 0 : set->AddBaseLineProfile(basePath, {}, {}, 0, 270.0, 0);
+  const bool added =
+      gps ? set->AddGPSProfile(basePath) == 0 : set->AddBaseLineProfile(basePath, {}, {}, 0, 270.0, 0);
   if (!added) return false;
   document.project.version = gps ? 2 : 1;
   document.project.basePath = basePath;
@@ -61,33 +61,18 @@ int RunRender(const std::vector<std::string>& words) {
   HeadlessDocumentHost host;
   CTarvixDoc document(host);
   const std::string& path = line->positional[0];
-  const bool opened = IsProjectPath(path) ? document.OnOpenDocument(path) : OpenProfile(document, ProfileBasePath(path));
+  const bool opened =
+      IsProjectPath(path) ? document.OnOpenDocument(path) : OpenProfile(document, ProfileBasePath(path));
   if (!opened) {
     PrintMessagesToStderr(session.ui());
     return kFailed;
   }
   CTarvixView view(document, host.MarkerList());
-  // Without a filters file nothing is filtered, whatever filter settings the folder holds.
-  view.filtersEnabled = line->options.count("filters") != 0;
-  if (view.filtersEnabled && FilterList().Load(line->options.at("filters")) == 0) {
-    std::cerr << "tarvix-cli: cannot read the filters file " << line->options.at("filters") << "\n";
+  if (!ShowProfileSet(document, view, *line, {width, height}, {firstProfile, firstColumn, firstSample}))
     return kFailed;
-  }
-  auto& state = document.state;
-  state.currentSet = line->setIndex.value_or(0);
-  if (!state.CurrentSet(document.project)) {
-    std::cerr << "tarvix-cli: the project has no profile set " << state.currentSet << "\n";
-    return kFailed;
-  }
-  state.firstProfile = firstProfile;
-  state.firstColumn = firstColumn;
-  state.firstSample = firstSample;
-  state.migrationOn = line->flags.count("migrate") != 0;
-  view.OnSize(width, height);
-  view.OnInitialUpdate();
 
-  return RenderToPng(width, height, [&](Canvas& canvas) { view.OnDraw(canvas); }, session.ui(),
-                     line->options.at("out"));
+  return RenderToPng(
+      width, height, [&](Canvas& canvas) { view.OnDraw(canvas); }, session.ui(), line->options.at("out"));
 }
 
 }  // namespace tarvix::cli

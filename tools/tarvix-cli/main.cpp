@@ -26,7 +26,8 @@ const char* kUsageText =
     "      WGS-84 latitude/longitude to UTM zone, northing and easting (--regular: no exception zones)\n"
     "  latlon ZONE NORTHING EASTING\n"
     "      WGS-84 UTM to latitude and longitude\n"
-    "  map PATH --out FILE.png [--width W] [--height H] [--utm] [--grid] [--no-scales] [--set NAME=VALUE]...\n"
+    "  map PATH --out FILE.png [--width W] [--height H] [--utm] [--grid] [--no-scales] [--set "
+    "NAME=VALUE]...\n"
     "      draws the site map of a .tvx project, fitted as when first shown (default 1200 x 900)\n"
     "  export PROJECT.tvx --format ascii|trelwin|dxf|gpkg|geojson|kml|shp --out FILE [--type N] [--utm]\n"
     "         [--objects baselines,profiles,markers] [--radius R] [--set NAME=VALUE]...\n"
@@ -39,6 +40,13 @@ const char* kUsageText =
     "      turns a baseline project into a GPS project from the positions of its first baseline's\n"
     "      start and end points, in decimal degrees (-3.5) or as D:M:S with each part signed\n"
     "      (-3:-30:0); a baseline whose length disagrees by more than 1 m converts only with --yes\n"
+    "  print PROJECT.tvx --out FILE.pdf [--map] [--set N] [--paper A4|A3|Letter] [--landscape] [--dpi D]\n"
+    "        [--view-width W] [--view-height H] [--pages FROM-TO] [--filters FILE] [--migrate]\n"
+    "        [--set NAME=VALUE]...\n"
+    "      writes the radargram pages of profile set N (default 0), or with --map the site map, as printed\n"
+    "      from a view of W x H pixels (default 1600 x 1000) on a printer of D dots per inch (default 600)\n"
+    "      on the paper given (default A4 portrait, no printer margins); prints {\"pages\": N,\n"
+    "      \"imageHeight\": h, \"columnsPerPage\": m, \"scale\": f}, the pages written\n"
     "--set overrides one of your settings for this run only (for example --set ProfSize=1).\n";
 
 }  // namespace
@@ -54,9 +62,9 @@ int UsageError(const std::string& error) {
 int main(int argc, char** argv) {
   using namespace tarvix::cli;
   const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
-      {"info", RunInfo},     {"traces", RunTraces}, {"utm", RunUtm},
-      {"latlon", RunLatLon}, {"render", RunRender}, {"map", RunMap},
-      {"export", RunExport}, {"convert", RunConvert}};
+      {"info", RunInfo},     {"traces", RunTraces},   {"utm", RunUtm},
+      {"latlon", RunLatLon}, {"render", RunRender},   {"map", RunMap},
+      {"export", RunExport}, {"convert", RunConvert}, {"print", RunPrint}};
   if (argc < 2) return UsageError("");
   const auto command = commands.find(argv[1]);
   if (command == commands.end()) return UsageError(std::string("unknown command ") + argv[1]);

@@ -5,6 +5,8 @@
 
 namespace tarvix {
 
+// Printing: the page the views print on, the view that prints, and what the print job says.
+
 // The printable part of a printer's page as the views print on it: its size in printer pixels,
 // the printer's resolution, and the resolution of the screen whose view is put on paper.
 struct PaperPage {

@@ -1,4 +1,4 @@
-#include "viewstate/PaperPage.h"
+#include "platform/Printing.h"
 
 namespace tarvix {
 
