@@ -13,8 +13,8 @@ std::vector<Point> HyperbolaPoints(const Hyperbola& hyperbola, Point apex, const
   const KHeaderInfo& header = hyperbola.profile->header;
   const int samples = header.GetSamples();
   // Metres per sample and per trace; a header without them gives a flat curve, not a division by 0.
-  const float h =
-      samples > 0 ? static_cast<float>(header.GetTimeWindow() * hyperbola.velocity / samples / 2000.0) : 0.0f;
+  const float h = samples > 0 ? static_cast<float>(header.GetTimeWindow() * hyperbola.velocity / samples / 2000.0)
+                              : 0.0f;
   const double interval = header.GetTraceInterval();
   const float e = interval != 0 ? static_cast<float>(h / interval) : 0.0f;
   const float l = h != 0 ? hyperbola.radius / h : 0.0f;

@@ -2,8 +2,6 @@
 
 namespace tarvix {
 
-std::string ProfileFrameTitle(int displayedCount) {
-  return displayedCount == 1 ? "GPR Profile" : "GPR Profiles";
-}
+std::string ProfileFrameTitle(int displayedCount) { return displayedCount == 1 ? "GPR Profile" : "GPR Profiles"; }
 
 }  // namespace tarvix

@@ -23,12 +23,9 @@ class ProfileImage {
   // down (dy < 0), each band on its own.
   void ShiftRowsInBands(int dy, int bandHeight, int bands);
 
-  std::uint32_t* Row(int y) {
-    return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-  }
+  std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
   std::uint32_t Pixel(int x, int y) const {
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                   static_cast<std::size_t>(x)];
+    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
   }
   ImageView View() const { return {pixels_.data(), width_, height_}; }
 

@@ -44,8 +44,8 @@ Colour SampleColourMap::ZeroColour() const {
 }
 
 template <typename Sample>
-void SampleColourMap::Map(const Sample* samples, std::ptrdiff_t traceStride, int columns, int rows,
-                          std::uint32_t* out, std::ptrdiff_t outStride) const {
+void SampleColourMap::Map(const Sample* samples, std::ptrdiff_t traceStride, int columns, int rows, std::uint32_t* out,
+                          std::ptrdiff_t outStride) const {
   const float gain = palette_.gain;
   // A local copy: the image's pixels could alias the palette, which would stop the compiler
   // from keeping the lookup table out of the loop.

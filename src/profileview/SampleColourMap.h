@@ -24,10 +24,10 @@ class SampleColourMap {
 
   // Maps a block of `columns` traces, `rows` samples each, to an image region: sample r of trace
   // c (at samples + c × traceStride + r) becomes pixel out[r × outStride + c].
-  void Map16(const std::int16_t* samples, std::ptrdiff_t traceStride, int columns, int rows,
-             std::uint32_t* out, std::ptrdiff_t outStride) const;
-  void Map32(const std::int32_t* samples, std::ptrdiff_t traceStride, int columns, int rows,
-             std::uint32_t* out, std::ptrdiff_t outStride) const;
+  void Map16(const std::int16_t* samples, std::ptrdiff_t traceStride, int columns, int rows, std::uint32_t* out,
+             std::ptrdiff_t outStride) const;
+  void Map32(const std::int32_t* samples, std::ptrdiff_t traceStride, int columns, int rows, std::uint32_t* out,
+             std::ptrdiff_t outStride) const;
 
   // The colour painted where there is no sample.
   Colour ZeroColour() const;

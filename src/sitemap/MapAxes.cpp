@@ -37,8 +37,8 @@ int ConfigureMapAxes(AxisFrame& axes, const MapAxesSetup& setup) {
   AxisMode mode = AxisMode::Linear;
   if (setup.gpsProject) {
     // The axes count 1/100000 degree, as the world does.
-    data = {TruncToInt(data.x0 / setup.zoom), TruncToInt(data.y0 / setup.zoom),
-            TruncToInt(data.x1 / setup.zoom), TruncToInt(data.y1 / setup.zoom)};
+    data = {TruncToInt(data.x0 / setup.zoom), TruncToInt(data.y0 / setup.zoom), TruncToInt(data.x1 / setup.zoom),
+            TruncToInt(data.y1 / setup.zoom)};
     perPixel.x *= setup.zoom;
     perPixel.y *= setup.zoom;
     mode = setup.utmDisplay ? AxisMode::Utm : AxisMode::Geographic;

@@ -6,7 +6,7 @@ namespace tarvix {
 
 // What the map's axes are set up from in one paint.
 struct MapAxesSetup {
-  Rect plot;            // in device pixels
+  Rect plot;          // in device pixels
   int dataOffsetX = 0;  // the data rectangle is the plot moved by these
   int dataOffsetY = 0;
   double zoom = 1.0;

@@ -49,12 +49,10 @@ inline constexpr std::array<MapCommandPrompt, 12> kMapCommandPrompts = {{
 
 // The buttons of the map's tool bar in order; 0 is a separator. The last item is the place of
 // the zoom box, 50 pixels wide.
-inline constexpr std::array<int, 11> kMapToolBar = {mapcommand::kDefaultView, mapcommand::kHorizontalFit,
-                                                    mapcommand::kVerticalFit, 0,
-                                                    mapcommand::kZoomIn,      mapcommand::kZoomOut,
-                                                    mapcommand::kShowScales,  mapcommand::kShowGrid,
-                                                    mapcommand::kUtmDisplay,  0,
-                                                    mapcommand::kZoomBox};
+inline constexpr std::array<int, 11> kMapToolBar = {
+    mapcommand::kDefaultView, mapcommand::kHorizontalFit, mapcommand::kVerticalFit, 0,
+    mapcommand::kZoomIn,      mapcommand::kZoomOut,       mapcommand::kShowScales,  mapcommand::kShowGrid,
+    mapcommand::kUtmDisplay,  0,                          mapcommand::kZoomBox};
 inline constexpr int kZoomBoxWidth = 50;
 
 // The zoom box's text for a zoom factor (1 at the last fit): "%3d%%" of the percentage, truncated.

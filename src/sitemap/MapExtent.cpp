@@ -18,9 +18,7 @@ constexpr double kDegreeScale = 100000.0;
 // overflow.
 constexpr double kLargestCoordinate = 1 << 29;
 
-int Coordinate(double value) {
-  return TruncToInt(std::clamp(value, -kLargestCoordinate, kLargestCoordinate));
-}
+int Coordinate(double value) { return TruncToInt(std::clamp(value, -kLargestCoordinate, kLargestCoordinate)); }
 
 class BoundingBox {
  public:

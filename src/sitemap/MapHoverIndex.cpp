@@ -94,14 +94,13 @@ bool MapHoverIndex::HasPositionIn(const Entry& entry, const MapTransform& transf
   return false;
 }
 
-std::vector<MapHoverIndex::Hit> MapHoverIndex::ProfilesIn(const KTarvixProject& project,
-                                                          const MapTransform& transform, const Rect& box) {
+std::vector<MapHoverIndex::Hit> MapHoverIndex::ProfilesIn(const KTarvixProject& project, const MapTransform& transform,
+                                                          const Rect& box) {
   if (!IsCurrent(project)) Build(project);
   std::vector<Hit> hits;
   for (std::size_t s = 0; s < sets_.size(); ++s)
     for (std::size_t p = 0; p < sets_[s].size(); ++p)
-      if (HasPositionIn(sets_[s][p], transform, box))
-        hits.push_back({static_cast<int>(s), static_cast<int>(p)});
+      if (HasPositionIn(sets_[s][p], transform, box)) hits.push_back({static_cast<int>(s), static_cast<int>(p)});
   return hits;
 }
 

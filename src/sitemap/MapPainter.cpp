@@ -48,8 +48,7 @@ class PlanPainter {
         const Pen pen{current && index == scene_.state.firstProfile ? kFirstDisplayed : kProfile, kLineWidth};
         PaintProfile(profile, pen);
         PaintMarkers(profile, pen, global);
-        if (current && index >= scene_.state.firstProfile &&
-            index - scene_.state.firstProfile < scene_.maxProfile)
+        if (current && index >= scene_.state.firstProfile && index - scene_.state.firstProfile < scene_.maxProfile)
           PaintStretch(profile, ShiftOf(n, f), index == scene_.state.firstProfile);
       }
     }
@@ -117,8 +116,7 @@ class PlanPainter {
     if (!VisibleStretch(profile, shift, scene_.state, stretch)) return;
     canvas_.SetPen({first ? kFirstStretch : kOtherStretch, kLineWidth});
     if (!profile.IsGPSProfile()) {
-      canvas_.Line(ToScreen(profile.GetTracePosition(stretch.first)),
-                   ToScreen(profile.GetTracePosition(stretch.last)));
+      canvas_.Line(ToScreen(profile.GetTracePosition(stretch.first)), ToScreen(profile.GetTracePosition(stretch.last)));
       return;
     }
     // From trace 1 at the least, so that the positions are interpolated rather than the fixes.
@@ -138,8 +136,7 @@ class PlanPainter {
 
 }  // namespace
 
-bool VisibleStretch(const KRadarProfile& profile, int shift, const DisplayState& state,
-                    TraceStretch& stretch) {
+bool VisibleStretch(const KRadarProfile& profile, int shift, const DisplayState& state, TraceStretch& stretch) {
   const long long traces = profile.header.lastTrace;
   if (traces <= 0) return false;
   long long first = 0;

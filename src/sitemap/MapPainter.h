@@ -33,7 +33,6 @@ struct TraceStretch {
   int first = 0;
   int last = 0;
 };
-bool VisibleStretch(const KRadarProfile& profile, int shift, const DisplayState& state,
-                    TraceStretch& stretch);
+bool VisibleStretch(const KRadarProfile& profile, int shift, const DisplayState& state, TraceStretch& stretch);
 
 }  // namespace tarvix

@@ -18,12 +18,10 @@ std::string UpperCase(std::string text) {
 
 }  // namespace
 
-Rect ReachOf(Point point, int reach) {
-  return {point.x - reach, point.y - reach, point.x + reach, point.y + reach};
-}
+Rect ReachOf(Point point, int reach) { return {point.x - reach, point.y - reach, point.x + reach, point.y + reach}; }
 
-bool SelectAt(KTarvixProject& project, DisplayState& state, MarkerListModel& markers,
-              const MapTransform& transform, Point click, bool keepSelection) {
+bool SelectAt(KTarvixProject& project, DisplayState& state, MarkerListModel& markers, const MapTransform& transform,
+              Point click, bool keepSelection) {
   if (!keepSelection) {
     state.ClearMarkerSelection();
     markers.SelectMarker(-1, false);
@@ -42,8 +40,7 @@ bool SelectAt(KTarvixProject& project, DisplayState& state, MarkerListModel& mar
       bool taken = false;
       for (auto& marker : profile.markers.items) {
         const int g = global++;
-        if (taken || marker.visible == 0 ||
-            !box.Contains(transform.WorldToScreen(profile.GetTracePosition(marker.trace))))
+        if (taken || marker.visible == 0 || !box.Contains(transform.WorldToScreen(profile.GetTracePosition(marker.trace))))
           continue;
         markers.SelectMarker(g, false);
         state.selectedMarker = g;
@@ -63,8 +60,7 @@ bool SelectAt(KTarvixProject& project, DisplayState& state, MarkerListModel& mar
   return hitMarker;
 }
 
-std::optional<MapToolTip> ToolTipIn(const KTarvixProject& project, const MapTransform& transform,
-                                    const Rect& box) {
+std::optional<MapToolTip> ToolTipIn(const KTarvixProject& project, const MapTransform& transform, const Rect& box) {
   std::optional<MapToolTip> tip;
   int global = 0;
   for (const auto& set : project.sets)

@@ -19,12 +19,11 @@ Rect ReachOf(Point point, int reach);
 // list follows), and makes the profile nearest to the clicked point the first displayed
 // profile of its set, which becomes the current set. Unless `keepSelection`, the previous
 // marker selection is cleared first. True when a marker was hit.
-bool SelectAt(KTarvixProject& project, DisplayState& state, MarkerListModel& markers,
-              const MapTransform& transform, Point click, bool keepSelection);
+bool SelectAt(KTarvixProject& project, DisplayState& state, MarkerListModel& markers, const MapTransform& transform,
+              Point click, bool keepSelection);
 
 // The tool tip of the last profile's first visible marker with a comment inside `box`; none when
 // there is no such marker.
-std::optional<MapToolTip> ToolTipIn(const KTarvixProject& project, const MapTransform& transform,
-                                    const Rect& box);
+std::optional<MapToolTip> ToolTipIn(const KTarvixProject& project, const MapTransform& transform, const Rect& box);
 
 }  // namespace tarvix

@@ -31,16 +31,15 @@ std::string DegreeText(double value) {
 
 std::string LocalPositionText(const point3D& world) {
   const std::string unit = UnitLabel();
-  return Format("x = %4.1f %s : y = %4.1f %s", MetresToDisplay(world.x), unit.c_str(),
-                MetresToDisplay(world.y), unit.c_str());
+  return Format("x = %4.1f %s : y = %4.1f %s", MetresToDisplay(world.x), unit.c_str(), MetresToDisplay(world.y),
+                unit.c_str());
 }
 
 std::string UtmPositionText(const point3D& world) {
   double northing = world.y / kDegreeScale;
   double easting = world.x / kDegreeScale;
   const std::string zone = ToUtmWgs84(northing, easting);
-  return Format("Zone: %s | Northing: %d | Easting: %d", zone.c_str(), TruncToInt(northing),
-                TruncToInt(easting));
+  return Format("Zone: %s | Northing: %d | Easting: %d", zone.c_str(), TruncToInt(northing), TruncToInt(easting));
 }
 
 std::string GeographicPositionText(const point3D& world) {
@@ -48,8 +47,7 @@ std::string GeographicPositionText(const point3D& world) {
 }
 
 std::string ProfileFileText(const KRadarProfile& profile) {
-  return "Profile: " + FileNameOfPath(profile.GetDataPath()) +
-         (App().is32BitData ? " (32 bits)" : " (16 bits)");
+  return "Profile: " + FileNameOfPath(profile.GetDataPath()) + (App().is32BitData ? " (32 bits)" : " (16 bits)");
 }
 
 std::string ProfileSizeText(const KRadarProfile& profile) {

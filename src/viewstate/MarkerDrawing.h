@@ -15,8 +15,7 @@ void DrawMarkerSymbol(Canvas& canvas, Point at, int type, double scale);
 
 // The marker's text in a rounded yellow box below and right of `anchor` (image coordinates,
 // offset by `origin`), moved back inside when it would overrun `room`. Nothing for an empty text.
-void DrawMarkerLabel(Canvas& canvas, Point anchor, const std::string& text, Size room, double scale,
-                     Point origin);
+void DrawMarkerLabel(Canvas& canvas, Point anchor, const std::string& text, Size room, double scale, Point origin);
 
 // Tells the user a font could not be made; drawing goes on with the current font.
 void ShowFontError();

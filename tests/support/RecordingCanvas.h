@@ -11,19 +11,8 @@ namespace tarvix::testing {
 // Text metrics are fixed: each character is half the font height wide, a line is the font height.
 class RecordingCanvas : public Canvas {
  public:
-  enum class Op {
-    Line,
-    Polyline,
-    Polygon,
-    Rectangle,
-    Ellipse,
-    RoundRect,
-    FillRect,
-    InvertRect,
-    TextOut,
-    DrawTextCentred,
-    DrawImage
-  };
+  enum class Op { Line, Polyline, Polygon, Rectangle, Ellipse, RoundRect, FillRect, InvertRect, TextOut,
+                  DrawTextCentred, DrawImage };
 
   struct Call {
     Op op;

@@ -56,17 +56,11 @@ TEST(CliInfoTest, FailedLoadReportsTheMessagesAndExitsWithOne) {
 
 TEST(CliInfoTest, BadUsageExitsWithTwo) {
   CliFixture f;
-  const std::vector<std::vector<std::string>> cases = {{},
-                                                       {"nonsense"},
-                                                       {"info"},
-                                                       {"info", "a", "b"},
-                                                       {"info", "a", "--set", "Bogus=1"},
-                                                       {"info", "a", "--set", "MaxProfile=many"},
-                                                       {"traces", "a", "--first", "0"},
-                                                       {"traces", "a", "--first", "x", "--count", "1"},
-                                                       {"traces", "a", "--first", "0", "--count", "-1"}};
-  for (const auto& words : cases)
-    EXPECT_EQ(RunCli(words, f.config.Path().string()).status, 2) << words.size();
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"nonsense"}, {"info"}, {"info", "a", "b"}, {"info", "a", "--set", "Bogus=1"},
+      {"info", "a", "--set", "MaxProfile=many"}, {"traces", "a", "--first", "0"},
+      {"traces", "a", "--first", "x", "--count", "1"}, {"traces", "a", "--first", "0", "--count", "-1"}};
+  for (const auto& words : cases) EXPECT_EQ(RunCli(words, f.config.Path().string()).status, 2) << words.size();
 }
 
 TEST(CliTracesTest, PrintsTracesWithZerosOutsideTheFile) {

@@ -39,8 +39,7 @@ bool IsProjectPath(const std::string& path) {
 }
 
 void PrintMessagesToStderr(const SilentUserInterface& ui) {
-  for (const auto& message : ui.Messages())
-    std::cerr << "tarvix-cli: " << message.caption << ": " << message.text << "\n";
+  for (const auto& message : ui.Messages()) std::cerr << "tarvix-cli: " << message.caption << ": " << message.text << "\n";
 }
 
 std::string ProfileBasePath(const std::string& path) {

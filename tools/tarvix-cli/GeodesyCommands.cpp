@@ -16,8 +16,8 @@ int RunUtm(const std::vector<std::string>& words) {
     return UsageError("utm takes LAT LON in decimal degrees");
   if (latitude < -90 || latitude > 90 || longitude < -180 || longitude > 180)
     return UsageError("LAT must lie in -90..90 and LON in -180..180");
-  const std::string zone =
-      line->flags.count("regular") ? ToUtmRegularWgs84(latitude, longitude) : ToUtmWgs84(latitude, longitude);
+  const std::string zone = line->flags.count("regular") ? ToUtmRegularWgs84(latitude, longitude)
+                                                        : ToUtmWgs84(latitude, longitude);
   PrintJson({{"zone", zone}, {"northing", latitude}, {"easting", longitude}});
   return kOk;
 }

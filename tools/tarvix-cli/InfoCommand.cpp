@@ -24,14 +24,12 @@ int RunInfo(const std::vector<std::string>& words) {
   if (IsProjectPath(path)) {
     KTarvixProject project;
     const bool read = project.Read(path);
-    PrintJson({{"project", ProjectJson(project, positionStep)},
-               {"messages", MessagesJson(session.ui().Messages())}});
+    PrintJson({{"project", ProjectJson(project, positionStep)}, {"messages", MessagesJson(session.ui().Messages())}});
     return read ? kOk : kFailed;
   }
   auto set = LoadProfile(ProfileBasePath(path));
   const bool loaded = !set->profiles.empty();
-  PrintJson({{"profile",
-              loaded ? PlacedProfileJson(*set->profiles[0], positionStep) : nlohmann::ordered_json(nullptr)},
+  PrintJson({{"profile", loaded ? PlacedProfileJson(*set->profiles[0], positionStep) : nlohmann::ordered_json(nullptr)},
              {"messages", MessagesJson(session.ui().Messages())}});
   return loaded ? kOk : kFailed;
 }

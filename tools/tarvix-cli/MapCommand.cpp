@@ -42,8 +42,8 @@ int RunMap(const std::vector<std::string>& words) {
   view.showGrid = line->flags.count("grid") != 0;
   view.utmDisplay = line->flags.count("utm") != 0;
 
-  return RenderToPng(
-      width, height, [&](Canvas& canvas) { view.OnDraw(canvas); }, session.ui(), line->options.at("out"));
+  return RenderToPng(width, height, [&](Canvas& canvas) { view.OnDraw(canvas); }, session.ui(),
+                     line->options.at("out"));
 }
 
 }  // namespace tarvix::cli

@@ -56,14 +56,14 @@ nlohmann::ordered_json HeaderJson(const KHeaderInfo& h) {
 nlohmann::ordered_json ProfileJson(const KRadarProfile& profile) {
   nlohmann::ordered_json markers = nlohmann::ordered_json::array();
   for (const auto& m : profile.markers.items)
-    markers.push_back({{"trace", m.trace},
-                       {"sample", m.sample},
-                       {"type", m.type},
-                       {"visible", m.visible},
+    markers.push_back({{"trace", m.trace}, {"sample", m.sample}, {"type", m.type}, {"visible", m.visible},
                        {"comment", m.comment}});
-  return {{"type", profile.GetTypeName()},        {"dataPath", profile.GetDataPath()},
-          {"is32Bit", profile.Is32Bit()},         {"traces", profile.header.lastTrace},
-          {"header", HeaderJson(profile.header)}, {"markers", markers}};
+  return {{"type", profile.GetTypeName()},
+          {"dataPath", profile.GetDataPath()},
+          {"is32Bit", profile.Is32Bit()},
+          {"traces", profile.header.lastTrace},
+          {"header", HeaderJson(profile.header)},
+          {"markers", markers}};
 }
 
 namespace {
@@ -96,10 +96,8 @@ nlohmann::ordered_json PlacedProfileJson(const KRadarProfile& profile, int posit
   if (const auto* gps = dynamic_cast<const KGPSProfile*>(&profile)) {
     nlohmann::ordered_json coords = nlohmann::ordered_json::array();
     for (const auto& c : gps->coords)
-      coords.push_back({{"trace", c->trace},
-                        {"latitude", c->latitude},
-                        {"longitude", c->longitude},
-                        {"altitude", c->altitude}});
+      coords.push_back(
+          {{"trace", c->trace}, {"latitude", c->latitude}, {"longitude", c->longitude}, {"altitude", c->altitude}});
     json["coords"] = coords;
   }
   if (positionStep > 0) json["positions"] = PositionsJson(profile, positionStep);

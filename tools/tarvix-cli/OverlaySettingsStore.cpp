@@ -10,9 +10,9 @@ namespace tarvix::cli {
 
 namespace {
 
-const std::set<std::string> kIntegerSettings = {"ZeroLevel",  "VertScale", "ProfOrder", "ProfSize",
-                                                "MaxProfile", "Units",     "TitleFlag", "Orientation",
-                                                "CoordOrder", "MapVisible"};
+const std::set<std::string> kIntegerSettings = {"ZeroLevel",   "VertScale",  "ProfOrder", "ProfSize",
+                                                "MaxProfile",  "Units",      "TitleFlag", "Orientation",
+                                                "CoordOrder",  "MapVisible"};
 
 bool IsStringSetting(const std::string& name) {
   if (name == "TitleText" || name == "CurDir") return true;

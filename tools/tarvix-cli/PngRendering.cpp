@@ -11,8 +11,8 @@
 
 namespace tarvix::cli {
 
-int RenderToPng(int width, int height, const std::function<void(Canvas&)>& draw,
-                const SilentUserInterface& ui, const std::string& out) {
+int RenderToPng(int width, int height, const std::function<void(Canvas&)>& draw, const SilentUserInterface& ui,
+                const std::string& out) {
   const OffscreenQt qt;
   QImage image(width, height, QImage::Format_RGB32);
   {

@@ -24,8 +24,7 @@ bool OpenProfile(CTarvixDoc& document, const std::string& basePath) {
   auto set = std::make_unique<KRadarProfileSet>();
   std::error_code error;
   const bool gps = std::filesystem::exists(basePath + ".cor", error);
-  const bool added =
-      gps ? set->AddGPSProfile(basePath) == 0 : set->AddBaseLineProfile(basePath, {}, {}, 0, 270.0, 0);
+  const bool added = gps ? set->AddGPSProfile(basePath) == 0 : set->AddBaseLineProfile(basePath, {}, {}, 0, 270.0, 0);
   if (!added) return false;
   document.project.version = gps ? 2 : 1;
   document.project.basePath = basePath;
@@ -61,8 +60,7 @@ int RunRender(const std::vector<std::string>& words) {
   HeadlessDocumentHost host;
   CTarvixDoc document(host);
   const std::string& path = line->positional[0];
-  const bool opened =
-      IsProjectPath(path) ? document.OnOpenDocument(path) : OpenProfile(document, ProfileBasePath(path));
+  const bool opened = IsProjectPath(path) ? document.OnOpenDocument(path) : OpenProfile(document, ProfileBasePath(path));
   if (!opened) {
     PrintMessagesToStderr(session.ui());
     return kFailed;
@@ -71,8 +69,8 @@ int RunRender(const std::vector<std::string>& words) {
   if (!ShowProfileSet(document, view, *line, {width, height}, {firstProfile, firstColumn, firstSample}))
     return kFailed;
 
-  return RenderToPng(
-      width, height, [&](Canvas& canvas) { view.OnDraw(canvas); }, session.ui(), line->options.at("out"));
+  return RenderToPng(width, height, [&](Canvas& canvas) { view.OnDraw(canvas); }, session.ui(),
+                     line->options.at("out"));
 }
 
 }  // namespace tarvix::cli

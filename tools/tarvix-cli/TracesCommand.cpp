@@ -44,9 +44,8 @@ void ReadAndPrint(const KRadarProfile& profile, int first, int count, bool filte
   std::vector<Sample> samples(std::size_t(count) * std::size_t(perTrace));
   ReadInto(profile, samples.data(), first, count, filtered);
   if (migrate)
-    Migration().Apply(
-        std::span<Sample>(samples), count,
-        MigrationParametersOf(profile.header, App().settings.Velocity, App().settings.ZeroLevel));
+    Migration().Apply(std::span<Sample>(samples), count,
+                      MigrationParametersOf(profile.header, App().settings.Velocity, App().settings.ZeroLevel));
   PrintTraces(samples, count, perTrace);
 }
 
@@ -61,8 +60,7 @@ int RunTraces(const std::vector<std::string>& words) {
   if (!first) return UsageError(error);
   const auto count = line->IntOption("count", error);
   if (!count) return UsageError(error);
-  if (*count < 0 || *count > kMaxTraces)
-    return UsageError("--count must lie in 0.." + std::to_string(kMaxTraces));
+  if (*count < 0 || *count > kMaxTraces) return UsageError("--count must lie in 0.." + std::to_string(kMaxTraces));
   CliSession session;
   if (!session.Start(*line, error)) return UsageError(error);
 
