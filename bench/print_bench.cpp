@@ -10,23 +10,15 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchProfileView.h"
 #include "BenchRatio.h"
-#include "document/CTarvixDoc.h"
-#include "document/HeadlessDocumentHost.h"
-#include "model/KRadarProfile.h"
 #include "profileview/CTarvixView.h"
 #include "profileview/TraceWindow.h"
 #include "qtplatform/QtPrinting.h"
-#include "support/SurveyBuilder.h"
-#include "support/TempDir.h"
-#include "support/TestApp.h"
-#include "viewstate/ProfileAlignment.h"
 
 namespace tarvix {
 namespace {
@@ -37,31 +29,9 @@ constexpr int kPages = 20;
 constexpr int kDpi = 600;
 constexpr double kMiB = 1024.0 * 1024.0;
 
-std::int32_t Texture(int trace, int sample) { return ((trace * 7 + sample * 13) % 64 - 32) * 1024; }
-
 // One long 16-bit profile shown in a 1600 × 1000 view, unfiltered.
-struct LongProfile {
-  testing::TestApp app;
-  testing::TempDir dir;
-  HeadlessDocumentHost host;
-  std::unique_ptr<CTarvixDoc> doc;
-  std::unique_ptr<CTarvixView> view;
-  LongProfile() {
-    app.context.is32BitData = false;
-    testing::SurveyBuilder survey(dir.Path().string());
-    survey.Header("long", {"SAMPLES:" + std::to_string(kSamples), "LAST TRACE:" + std::to_string(kTraces),
-                           "FREQUENCY STEPS:1", "SYSTEM CALIBRATION:0.0001", "DISTANCE FLAG:1",
-                           "DISTANCE INTERVAL:0.05"});
-    survey.Data16("long", kSamples, kTraces, Texture);
-    doc = std::make_unique<CTarvixDoc>(host);
-    doc->project.sets.push_back(std::make_unique<KRadarProfileSet>());
-    if (!doc->project.sets[0]->AddBaseLineProfile(survey.BasePath("long"), {}, {}, 0, 270.0, 0)) std::abort();
-    if (!ComputeAlignment(doc->state, doc->project, 0)) std::abort();
-    view = std::make_unique<CTarvixView>(*doc, host.list);
-    view->filtersEnabled = false;
-    view->OnSize(1600, 1000);
-    view->OnInitialUpdate();
-  }
+struct LongProfile : bench::BenchProfileView {
+  LongProfile() : BenchProfileView(1, kSamples, kTraces) { view->filtersEnabled = false; }
 };
 
 LongProfile& Profile() {
@@ -152,5 +122,6 @@ int main(int argc, char** argv) {
               tarvix::kPages, tarvix::kDpi);
   tarvix::Profile();
   return tarvix::bench::RunWithRatios(
-      argc, argv, {{"BM_ReadPageTraces", "BM_PrintPdf", "reading the 20 pages' traces alone"}});
+      argc, argv,
+      {{"BM_ReadPageTraces/real_time", "BM_PrintPdf/real_time", "reading the 20 pages' traces alone"}});
 }

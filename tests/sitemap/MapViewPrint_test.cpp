@@ -46,7 +46,8 @@ struct PrintFixture : MapFixture {
   // and bottom edges on the page area's.
   static Point OnPage(Point screen) {
     const double factor = (4960 - 600 - 100) / 600.0;
-    return {static_cast<int>(300 + factor * screen.x), static_cast<int>(7016 - 600 - factor * (400 - screen.y))};
+    return {static_cast<int>(300 + factor * screen.x),
+            static_cast<int>(7016 - 600 - factor * (400 - screen.y))};
   }
   KBaseLineProfile* first;
   KBaseLineProfile* other;
