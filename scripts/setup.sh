@@ -15,6 +15,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   fonts-liberation qt6-svg-dev
   clang libclang-rt-14-dev
+  poppler-utils
 )
 packages+=("$@")
 

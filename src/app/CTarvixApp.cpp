@@ -10,6 +10,7 @@
 #include "platform/UserInterface.h"
 #include "segy/SegyImportCommand.h"
 #include "settings/AppContext.h"
+#include "settings/TextHelpers.h"
 
 namespace tarvix {
 
@@ -121,8 +122,9 @@ void CTarvixApp::OnFileOpen() {
   if (path) OpenDocumentFile(*path);
 }
 
-bool CTarvixApp::OpenDocumentFile(const std::string& path) {
+bool CTarvixApp::OpenDocumentFile(const std::string& name) {
   if (document_) return false;
+  const std::string path = AbsolutePath(name);
   auto document = std::make_unique<CTarvixDoc>(*this);
   if (!document->OnOpenDocument(path)) return false;
   document->SetPathName(path, true);

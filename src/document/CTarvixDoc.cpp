@@ -49,10 +49,12 @@ std::string ProjectFileFor(const std::string& chosen) { return WithoutExtension(
 // The original platform's file dialogs made the chosen file's folder the current one, and the
 // filter settings are found there: opening or saving a project does the same, so its filter chain
 // travels with it whatever folder the program was started from.
-void EnterProjectFolder(const std::string& projectFile) {
+// The path comes back absolute, so that it still names the same file in the new current folder.
+std::string EnterProjectFolder(const std::string& projectFile) {
+  const std::string file = AbsolutePath(projectFile);
   std::error_code error;
-  const auto folder = std::filesystem::absolute(projectFile, error).parent_path();
-  if (!error) std::filesystem::current_path(folder, error);
+  std::filesystem::current_path(std::filesystem::path(file).parent_path(), error);
+  return file;
 }
 
 bool CanWriteExistingFile(const std::string& path) {
@@ -133,8 +135,7 @@ int CTarvixDoc::NextProjectNumber(const std::string& directory, const std::strin
 }
 
 bool CTarvixDoc::OnOpenDocument(const std::string& path) {
-  EnterProjectFolder(path);
-  if (!project.Read(path)) {
+  if (!project.Read(EnterProjectFolder(path))) {
     Tell("Cannot open project file.", "Error", MessageIcon::Error);
     return false;
   }
@@ -152,7 +153,7 @@ void CTarvixDoc::ShowSaveError(const std::vector<std::string>& files) const {
 
 bool CTarvixDoc::OnSaveDocument(const std::string& path) {
   // A damaged project file holds more than was read: it is replaced only when the user says so.
-  if (!project.damage.empty() && WithoutExtension(path) == project.basePath) {
+  if (!project.damage.empty() && WithoutExtension(AbsolutePath(path)) == project.basePath) {
     std::size_t profiles = 0;
     for (const auto& set : project.sets) profiles += set->profiles.size() + set->unloaded.size();
     const std::string file = FileNameOfPath(project.basePath + ".tvx");
@@ -168,8 +169,7 @@ bool CTarvixDoc::OnSaveDocument(const std::string& path) {
         return false;
     }
   }
-  project.basePath = WithoutExtension(path);
-  EnterProjectFolder(path);
+  project.basePath = WithoutExtension(EnterProjectFolder(path));
   std::vector<std::string> failed;
   if (!project.Write(failed)) {
     ShowSaveError(failed);
@@ -203,8 +203,7 @@ bool CTarvixDoc::SaveAs() {
   request.overwritePrompt = true;
   const auto chosen = App().ui.AskSaveFile(request);
   if (!chosen) return false;
-  const std::string written = ProjectFileFor(*chosen);
-  EnterProjectFolder(written);
+  const std::string written = EnterProjectFolder(ProjectFileFor(*chosen));
   // The project keeps its own base path until the next Save, which takes the document's path.
   std::vector<std::string> failed;
   if (!project.WriteTo(WithoutExtension(written), failed)) {

@@ -6,10 +6,11 @@
 #include "document/CTarvixDoc.h"
 #include "platform/UserInterface.h"
 #include "profileview/AxisTitles.h"
-#include "profileview/MarkerDrawing.h"
 #include "profileview/ProfileViewWindow.h"
+#include "profileview/RadargramPage.h"
 #include "settings/AppContext.h"
 #include "settings/TextHelpers.h"
+#include "viewstate/MarkerDrawing.h"
 #include "viewstate/MarkerListModel.h"
 
 namespace tarvix {
@@ -212,6 +213,28 @@ void CTarvixView::OnDraw(Canvas& canvas) {
   previousScroll = Current();
 }
 
+std::optional<PrintLayout> CTarvixView::PrintLayoutFor(const PaperPage& paper) {
+  const int n = DisplayedCount();
+  if (n == 0) return std::nullopt;
+  return PrintLayout::Of(paper, ImageRect().Height(), n);
+}
+
+int CTarvixView::OnPreparePrinting(const PaperPage& paper) {
+  const auto layout = PrintLayoutFor(paper);
+  if (!layout) return 1;
+  int end = 0;
+  for (const auto& band : Displayed()) end = std::max(end, band.EndColumn());
+  return layout->PageCount(end);
+}
+
+void CTarvixView::OnPrint(Canvas& canvas, const PaperPage& paper, int page) {
+  const auto layout = PrintLayoutFor(paper);
+  if (!layout) return;
+  const auto bands = Displayed();
+  PrintRadargramPage(canvas, paper, *layout,
+                     {doc_.state, bands, CrossingColumn(), filtersEnabled, doc_.GetPathName()}, page);
+}
+
 void CTarvixView::UpdateImage(const BandLayout& layout) {
   const auto& bands = layout.bands;
   const int w = layout.image.Width();
@@ -349,21 +372,15 @@ void CTarvixView::DrawCrossingLine(Canvas& canvas, int w, int h) {
 }
 
 void CTarvixView::DrawAxes(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int h) {
-  const auto& settings = App().settings;
   const auto& state = doc_.state;
   const KHeaderInfo& header = bands.back().profile->header;
-  double unitX = header.GetTraceInterval();
-  if (header.distanceFlag != 0) unitX = MetresToDisplay(unitX);
-  const double unitY = settings.VertScale == 1
-                           ? MetresToDisplay(settings.Velocity * 0.5) / header.GetFrequency()
-                           : 1000.0 / header.GetFrequency();
   int longest = 0;
   for (const auto& band : bands) longest = std::max(longest, band.traces);
 
   const int x0 = state.firstColumn - CrossingColumn();
   axes_.Configure({kOrigin.x, kOrigin.y, kOrigin.x + w, kOrigin.y + h - 4},
-                  {x0, state.firstSample, x0 + w, state.firstSample + h - 4}, {unitX, unitY},
-                  settings.ZeroLevel, static_cast<int>(bands.size()), true,
+                  {x0, state.firstSample, x0 + w, state.firstSample + h - 4}, RadargramUnits(header),
+                  App().settings.ZeroLevel, static_cast<int>(bands.size()), true,
                   longest >= kLongProfileTraces ? 10 : 5, AxisMode::Linear);
   axes_.scaleFactor = 1.0;
   SetAxisTitles(axes_, header.distanceFlag != 0);

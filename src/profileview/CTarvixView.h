@@ -8,11 +8,13 @@
 #include "platform/Canvas.h"
 #include "platform/ScrollBar.h"
 #include "profileview/BandLayout.h"
+#include "profileview/PrintLayout.h"
 #include "profileview/ProfileImage.h"
 #include "profileview/ProfileViewInteraction.h"
 #include "profileview/SampleColourMap.h"
 #include "profileview/TraceWindow.h"
 #include "viewstate/DisplayedProfiles.h"
+#include "platform/Printing.h"
 
 namespace tarvix {
 
@@ -23,7 +25,7 @@ class ProfileViewWindow;
 // The profile view without its window: the radargram bands of the shown set, their layout and
 // scroll bars, the trace window they are painted from, and the paint onto an off-screen canvas
 // of the client size. The widget that shows it forwards sizes and paints and applies the bars.
-class CTarvixView : public ProfileDocumentView {
+class CTarvixView : public ProfileDocumentView, public PrintableView {
  public:
   static constexpr Point kOrigin{50, 50};
   // The client area left around the image: 120 pixels across, 100 down.
@@ -70,6 +72,12 @@ class CTarvixView : public ProfileDocumentView {
   bool WindowFor(int column, int width);
   // Paints the whole client area onto `canvas`, the off-screen image the window copies.
   void OnDraw(Canvas& canvas);
+
+  // Printing: the displayed bands as high as the image is now, page after page along the
+  // profiles from display column 0. The pages needed, and one of them drawn.
+  std::optional<PrintLayout> PrintLayoutFor(const PaperPage& paper);
+  int OnPreparePrinting(const PaperPage& paper) override;
+  void OnPrint(Canvas& canvas, const PaperPage& paper, int page) override;
 
   std::vector<DisplayedProfile> Displayed() const;
   // The bands of the displayed profiles in the image as ImageRect places it.

@@ -17,11 +17,35 @@ void ReadInto(const KRadarProfile& profile, std::int32_t* block, int first, int 
   profile.ReadTraces32(block, first, count, filtered);
 }
 
+template <typename Sample>
+void ReadColumns(const DisplayedProfile& band, Sample* block, int firstColumn, int count, bool filtered) {
+  if (band.forward) {
+    ReadInto(*band.profile, block, band.TraceAtColumn(firstColumn), count, filtered);
+    return;
+  }
+  // Read the columns' traces in file order, then turn the block round.
+  ReadInto(*band.profile, block, band.TraceAtColumn(firstColumn + count - 1), count, filtered);
+  const auto perTrace = static_cast<std::size_t>(band.samples);
+  const auto traces = static_cast<std::size_t>(count);
+  for (std::size_t t = 0; t < traces / 2; ++t)
+    std::swap_ranges(block + t * perTrace, block + (t + 1) * perTrace, block + (traces - 1 - t) * perTrace);
+}
+
 bool Holds(int start, int column, int width) {
   return column >= start && column + width < start + TraceWindow::kTraces;
 }
 
 }  // namespace
+
+void ReadDisplayColumns(const DisplayedProfile& band, std::int16_t* block, int firstColumn, int count,
+                        bool filtered) {
+  ReadColumns(band, block, firstColumn, count, filtered);
+}
+
+void ReadDisplayColumns(const DisplayedProfile& band, std::int32_t* block, int firstColumn, int count,
+                        bool filtered) {
+  ReadColumns(band, block, firstColumn, count, filtered);
+}
 
 bool TraceWindow::Leaves(int column, int width) const { return !Holds(start, column, width); }
 
@@ -88,16 +112,7 @@ void TraceWindow::LoadBlocks(std::vector<Sample>& samples, std::span<const Displ
     const auto perTrace = static_cast<std::size_t>(band.samples);
     const auto count = static_cast<std::size_t>(held.columns);
     Sample* block = samples.data() + held.offset;
-    if (band.forward) {
-      ReadInto(*band.profile, block, band.TraceAtColumn(held.firstColumn), held.columns, reading.filtered);
-    } else {
-      // Read the columns' traces in file order, then turn the block round.
-      ReadInto(*band.profile, block, band.TraceAtColumn(held.firstColumn + held.columns - 1), held.columns,
-               reading.filtered);
-      for (std::size_t t = 0; t < count / 2; ++t)
-        std::swap_ranges(block + t * perTrace, block + (t + 1) * perTrace,
-                         block + (count - 1 - t) * perTrace);
-    }
+    ReadDisplayColumns(band, block, held.firstColumn, held.columns, reading.filtered);
     ++blocksRead_;
     if (!reading.migrate) continue;
     migration_.Apply(std::span<Sample>(block, perTrace * count), held.columns,

@@ -20,6 +20,13 @@ struct TraceReading {
   int zeroLevel = 0;
 };
 
+// Reads `count` display columns of a band from `firstColumn` on into `block` (count × samples
+// values), trace-major in display order: a reversed band is read in file order and turned round.
+void ReadDisplayColumns(const DisplayedProfile& band, std::int16_t* block, int firstColumn, int count,
+                        bool filtered);
+void ReadDisplayColumns(const DisplayedProfile& band, std::int32_t* block, int firstColumn, int count,
+                        bool filtered);
+
 // The traces the profile view keeps of its displayed profiles: 4000 display columns from a start
 // column shared by every band, one block per band, trace-major within the block. A block holds only
 // the columns where its band has traces, so no header can make it larger than the band's data file.

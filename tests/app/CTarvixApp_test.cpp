@@ -407,5 +407,21 @@ TEST(CTarvixAppTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
+// A project named relative to the start folder (`tarvix site.tvx`) is the same file once opening
+// has made the project's folder the current one: saving writes it again without asking where.
+TEST(CTarvixAppTest, AProjectOpenedByARelativeNameSavesInPlace) {
+  AppFixture f;
+  const fs::path start = f.dir.Path() / "elsewhere";
+  fs::create_directory(start);
+  fs::current_path(start);
+  ASSERT_TRUE(f.tarvix.OpenDocumentFile("../site.tvx"));
+  CTarvixDoc& doc = *f.tarvix.Document();
+  EXPECT_EQ(doc.GetPathName(), fs::absolute(f.sitePath).lexically_normal().string());
+  doc.SetModifiedFlag();
+  EXPECT_TRUE(doc.DoFileSave());
+  EXPECT_TRUE(f.app.ui.fileDialogs.empty());
+  EXPECT_FALSE(doc.IsModified());
+}
+
 }  // namespace
 }  // namespace tarvix

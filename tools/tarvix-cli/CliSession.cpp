@@ -22,7 +22,10 @@ bool CliSession::Start(const CommandLine& line, std::string& error) {
 }
 
 bool OpenDocument(CTarvixDoc& document, const std::string& path, const SilentUserInterface& ui) {
-  if (document.OnOpenDocument(path)) return true;
+  if (document.OnOpenDocument(path)) {
+    document.SetPathName(path, false);
+    return true;
+  }
   PrintMessagesToStderr(ui);
   return false;
 }
