@@ -327,7 +327,8 @@ void CMainFrame::UpdateCommandUI() {
     paneProfile_->setText(FromUtf8(frame->ViewWidget().Interaction().ProfilePaneText()));
     panePosition_->setText(FromUtf8(frame->ViewWidget().Interaction().TracePaneText()));
   } else {
-    paneProfile_->setText(FromUtf8(DataWidthPaneText(App().is32BitData)));
+    paneProfile_->setText(app_->Document() ? FromUtf8(DataWidthPaneText(App().is32BitData))
+                                           : QString::fromLatin1(kEmptyPaneText));
     panePosition_->setText(QString::fromLatin1(kEmptyPaneText));
   }
   RefreshTitle();
@@ -339,13 +340,10 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window) {
 }
 
 void CMainFrame::RefreshTitle() {
-  std::string path;
-  const QMdiSubWindow* active = wall_->activeSubWindow();
-  if (const auto* frame = qobject_cast<const CChildFrame*>(active)) path = frame->Document().GetPathName();
-  if (const auto* map = qobject_cast<const CMapFrame*>(active); map && map->Document())
-    path = map->Document()->GetPathName();
-  const QString title = FromUtf8(MainFrameTitle(active && app_ && app_->Document() ? &path : nullptr));
+  const CTarvixDoc* document = app_ ? app_->Document() : nullptr;
+  const QString title = FromUtf8(MainFrameTitle(document ? &document->GetPathName() : nullptr));
   if (windowTitle() != title) setWindowTitle(title);
+  setWindowModified(document && document->IsModified());
 }
 
 void CMainFrame::CloseProject() {

@@ -88,6 +88,11 @@ ViewResponse ProfileViewInteraction::Handle(const InputEvent& event) {
       return KeyPress(event);
     case Gesture::Scroll:
       return Scroll(event);
+    case Gesture::Leave:
+      // Nothing is under the mouse any more; a drag goes on until the button comes up.
+      underMouse_ = {};
+      if (std::holds_alternative<std::monostate>(drag_)) hover_ = Hover::Nothing;
+      return {};
   }
   return {};
 }
@@ -218,6 +223,8 @@ ViewResponse ProfileViewInteraction::KeyPress(const InputEvent& event) {
 }
 
 void ProfileViewInteraction::TrackMouse(const BandLayout& layout, Point point) {
+  // Outside the bands (the margins, the axes) the panes have nothing to show.
+  underMouse_ = {};
   for (int k = 0; k < layout.Count(); ++k) {
     const Rect band = layout.Band(k);
     if (!band.Contains(point)) continue;
@@ -331,9 +338,8 @@ void ProfileViewInteraction::DrawOverlay(Canvas& canvas) {
 }
 
 const DisplayedProfile* ProfileViewInteraction::BandUnderMouse(const BandLayout& layout) const {
-  if (layout.Empty()) return nullptr;
   const int k = layout.BandOf(underMouse_.profile);
-  return &layout[k >= 0 ? k : 0];
+  return k >= 0 ? &layout[k] : nullptr;
 }
 
 std::string ProfileViewInteraction::ProfilePaneText() const {

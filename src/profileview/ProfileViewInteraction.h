@@ -120,7 +120,8 @@ class ProfileViewInteraction {
   Cursor CursorFor(const BandLayout& layout, Point point) const;
   ViewResponse ScrollColumnTo(int column);
   ViewResponse ScrollSampleTo(int sample);
-  // The band of the profile under the mouse while it is still shown, else the first band.
+  // The band of the profile under the mouse while it is still shown; none when the mouse is not
+  // over a band.
   const DisplayedProfile* BandUnderMouse(const BandLayout& layout) const;
 
   CTarvixDoc& doc_;

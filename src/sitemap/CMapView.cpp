@@ -352,6 +352,7 @@ void CMapView::EditProperties() {
 
 MapResponse CMapView::OnMouseMove(Point point) {
   lastMousePoint = point;
+  mouseLeft_ = false;
   MapResponse response = Showing(Cursor::Arrow);
   if (OutsidePlot(point)) return response;
   response.cursor = ToolCursor(toolMode);
@@ -361,6 +362,14 @@ MapResponse CMapView::OnMouseMove(Point point) {
     ShowWarning(std::string(error.what()).substr(0, kLongestErrorText));
   }
   return response;
+}
+
+MapResponse CMapView::OnMouseLeave() {
+  mouseLeft_ = true;
+  const bool tipShown = toolTip_.has_value();
+  toolTip_.reset();
+  hoveredMarker = -1;
+  return Repaint(false, tipShown);
 }
 
 MapResponse CMapView::Hover(Point point) {
@@ -434,6 +443,7 @@ const KRadarProfile* CMapView::HoveredProfile() const {
 }
 
 std::string CMapView::PaneText(int pane) const {
+  if (mouseLeft_) return " ";
   const KRadarProfile* hovered = HoveredProfile();
   if (pane == kMapProfilePane) return hovered ? ProfileFileText(*hovered) : " ";
   if (pane != kMapPositionPane) return " ";

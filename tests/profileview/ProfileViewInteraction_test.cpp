@@ -339,6 +339,31 @@ TEST(ProfileViewInteractionTest, StatusPanesNameTheProfileAndTheTraceUnderTheMou
   EXPECT_EQ(f.interaction.ProfilePaneText(), "Velocity: 98.50 m/\u00b5s  Radius:  0.00 m");
 }
 
+TEST(ProfileViewInteractionTest, StatusPanesAreBlankWhenTheMouseIsNotOverARadargram) {
+  InteractionFixture f;
+  f.AddBaseline(0, "a", 64, 200);
+  f.Show(620, 400);
+  EXPECT_EQ(f.interaction.ProfilePaneText(), " ");  // the mouse has not come yet
+  struct Case {
+    const char* name;
+    InputEvent away;
+  };
+  const Case cases[] = {{"left the view", MouseInput(Gesture::Leave, {})},
+                        {"in the left margin", MouseInput(Gesture::Move, {20, 80})},
+                        {"under the image", MouseInput(Gesture::Move, {f.At(30, 0).x, 390})}};
+  for (const auto& c : cases) {
+    f.Move(f.At(30, 7));
+    ASSERT_EQ(f.interaction.TracePaneText(), "Trace: 30   Sample: 7") << c.name;
+    f.interaction.Handle(c.away);
+    EXPECT_EQ(f.interaction.ProfilePaneText(), " ") << c.name;
+    EXPECT_EQ(f.interaction.TracePaneText(), " ") << c.name;
+  }
+  // The hyperbola's numbers apply wherever the mouse is.
+  f.interaction.OnHyperbolaTool();
+  f.interaction.Handle(MouseInput(Gesture::Leave, {}));
+  EXPECT_NE(f.interaction.ProfilePaneText(), " ");
+}
+
 TEST(ProfileViewInteractionTest, TheRadargramMenuEnablesWhatApplies) {
   InteractionFixture f;
   f.app.settings().markerTypeNames[1] = "Pipe";

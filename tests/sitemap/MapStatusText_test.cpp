@@ -73,6 +73,14 @@ TEST(MapStatusTextTest, PanesAreBlankWhenNothingApplies) {
   f.view.hoveredProfile = 3;
   EXPECT_EQ(f.view.PaneText(kMapProfilePane), " ");
   EXPECT_EQ(f.view.PaneText(kMapPositionPane), " ");
+  // Once the mouse has left the map, nothing under it applies.
+  f.view.showScales = true;
+  f.view.OnMouseMove(f.view.WorldToScreen({5, 0, 0}));
+  ASSERT_NE(f.view.PaneText(kMapProfilePane), " ");
+  ASSERT_NE(f.view.PaneText(kMapPositionPane), " ");
+  f.view.OnMouseLeave();
+  EXPECT_EQ(f.view.PaneText(kMapProfilePane), " ");
+  EXPECT_EQ(f.view.PaneText(kMapPositionPane), " ");
 }
 
 }  // namespace
