@@ -14,6 +14,7 @@
 
 #include "app/AcceleratorTable.h"
 #include "app/CTarvixApp.h"
+#include "app/FrameLayout.h"
 #include "app/MainFrameTexts.h"
 #include "app/MarkerBarPlacement.h"
 #include "document/CTarvixDoc.h"
@@ -41,6 +42,7 @@ constexpr int kCheckedCommands[] = {command::kSiteMap, command::kMigration, comm
                                     command::kViewToolBar, command::kViewStatusBar};
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
 
 bool IsChecked(int id) {
   for (const int checked : kCheckedCommands)
@@ -356,6 +358,13 @@ void CMainFrame::SetRemoteMode(int value, RemoteMode mode) { remoteBar_->SetRemo
 MapFrame* CMainFrame::CreateMapFrame(CTarvixDoc& document) {
   auto* map = new CMapFrame(document, MarkerList());
   wall_->addSubWindow(map);
+  // Without stored placements the two frames stand side by side, so the map is not hidden behind
+  // the profiles.
+  const QRect client = wall_->viewport()->rect();
+  const FrameLayout layout = SideBySideFrames({client.width(), client.height()});
+  map->setGeometry(ToQRect(layout.map));
+  if (CChildFrame* profiles = ProfileFrame(); profiles && !profiles->PlacementRestored())
+    profiles->setGeometry(ToQRect(layout.profile));
   map->show();
   map->InitialUpdate();
   return map;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "app/FrameLayout.h"
 #include "app/MainFrameTexts.h"
 #include "app/MainMenu.h"
 #include "app/MarkerBarPlacement.h"
@@ -98,6 +99,12 @@ TEST(MainFrameTexts, TitleAndIdlePanes) {
   EXPECT_EQ(MainFrameTitle(&path), "BHG Tarvix - Bridge.tvx[*] ");
   EXPECT_EQ(DataWidthPaneText(true), " (32 bits)");
   EXPECT_EQ(DataWidthPaneText(false), " (16 bits)");
+}
+
+TEST(FrameLayout, TheMapTakesTheLeftThirdAndTheProfilesTheRest) {
+  const FrameLayout layout = SideBySideFrames({1601, 900});
+  EXPECT_EQ(layout.map, (Rect{0, 0, 533, 900}));
+  EXPECT_EQ(layout.profile, (Rect{533, 0, 1601, 900}));
 }
 
 TEST(MarkerBarPlacement, StoresTheFrameCornerAndComesBackWhereItWas) {

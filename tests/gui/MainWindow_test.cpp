@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "DemoSurvey.h"
+#include "DemoSurveyCopy.h"
 #include "ModalScript.h"
 #include "app/CTarvixApp.h"
 #include "app/MainMenu.h"
@@ -82,7 +83,7 @@ class MainWindowTest : public ::testing::Test {
   CTarvixDoc& OpenDemo() {
     const std::string folder = survey_.Path().string() + "/";
     if (!std::filesystem::exists(folder + demo::kDemoBaselineProject)) {
-      EXPECT_TRUE(demo::WriteDemoSurvey(folder));
+      EXPECT_TRUE(testing::CopyDemoSurvey(folder));
     }
     EXPECT_TRUE(Application().OpenDocumentFile(folder + demo::kDemoBaselineProject));
     Frame().UpdateCommandUI();
@@ -108,7 +109,8 @@ TEST_F(MainWindowTest, StartsWithNoProjectOnThePaintedBackground) {
                                               QStringLiteral("&Tools"), QStringLiteral("&Help")}));
   EXPECT_TRUE(Frame().ActionsOf(command::kClose).empty());
   EXPECT_EQ(Frame().windowTitle(), QStringLiteral("BHG Tarvix"));
-  EXPECT_EQ(Frame().Pane(CMainFrame::kPaneProfile).text(), QStringLiteral(" (32 bits)"));
+  // Nothing is open whose data width the pane could name.
+  EXPECT_EQ(Frame().Pane(CMainFrame::kPaneProfile).text(), QStringLiteral(" "));
   EXPECT_TRUE(Frame().Wall().subWindowList().isEmpty());
 
   const QImage wall = Frame().Wall().viewport()->grab().toImage();
@@ -126,9 +128,16 @@ TEST_F(MainWindowTest, TheDemoProjectShowsItsRadargramWithCrossingLineAndAxes) {
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("GPR Profiles"));
   EXPECT_EQ(Frame().Wall().activeSubWindow(), frame);
-  EXPECT_EQ(Frame().windowTitle(), QStringLiteral("BHG Tarvix - demo-baseline.tvx "));
-  // The site map comes up beside it on a first run.
+  // The site map comes up beside it on a first run, where no placement is stored: the map on the
+  // left, a third of the area wide, the profiles on the rest.
   EXPECT_EQ(doc.mapShown, 1);
+  auto* map = dynamic_cast<CMapFrame*>(doc.mapFrame);
+  ASSERT_NE(map, nullptr);
+  const QRect area = Frame().Wall().viewport()->rect();
+  EXPECT_EQ(map->geometry(), QRect(0, 0, area.width() / 3, area.height()));
+  EXPECT_EQ(frame->geometry(), QRect(area.width() / 3, 0, area.width() - area.width() / 3, area.height()));
+  EXPECT_TRUE(map->isVisible());
+  EXPECT_FALSE(frame->isMaximized());
 
   // Scroll so that the crossing lies 100 columns into the image.
   const int crossing = doc.state.crossingColumn.at(static_cast<std::size_t>(doc.state.currentSet));
@@ -231,8 +240,9 @@ TEST_F(MainWindowTest, AMarkerToolInsertsWhereClickedAndThePanesFollowTheMouse) 
   tool->trigger();
   EXPECT_TRUE(tool->isChecked());
 
-  QTest::mouseMove(&View(), QPoint(600, 80));
-  QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(600, 80));
+  const QPoint inImage(View().width() / 2, 80);
+  QTest::mouseMove(&View(), inImage);
+  QTest::mouseClick(&View(), Qt::LeftButton, {}, inImage);
   EXPECT_EQ(MarkerCount(doc), before + 1);
   EXPECT_TRUE(doc.IsModified());
   ASSERT_NE(doc.state.selectedMarkerRef, nullptr);
@@ -242,6 +252,12 @@ TEST_F(MainWindowTest, AMarkerToolInsertsWhereClickedAndThePanesFollowTheMouse) 
   EXPECT_TRUE(Frame().Pane(CMainFrame::kPaneProfile).text().startsWith(QStringLiteral("Profile: line0")));
   EXPECT_TRUE(Frame().Pane(CMainFrame::kPaneProfile).text().endsWith(QStringLiteral(" (16 bits)")));
   EXPECT_TRUE(Frame().Pane(CMainFrame::kPanePosition).text().startsWith(QStringLiteral("Trace: ")));
+  // Off the radargram the panes have nothing to say.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&View(), &leave);
+  Frame().UpdateCommandUI();
+  EXPECT_EQ(Frame().Pane(CMainFrame::kPaneProfile).text(), QStringLiteral(" "));
+  EXPECT_EQ(Frame().Pane(CMainFrame::kPanePosition).text(), QStringLiteral(" "));
   doc.SetModifiedFlag(false);
 }
 
@@ -311,6 +327,50 @@ TEST_F(MainWindowTest, MenusFollowTheProjectAndTheFrameTitleTheProfilesShown) {
   ASSERT_EQ(recent.size(), 1u);
   EXPECT_EQ(recent.front()->text(), QStringLiteral("&1 demo-baseline.tvx"));
   EXPECT_TRUE(recent.front()->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheTitleNamesTheProjectWhicheverFrameIsActiveAndMarksChanges) {
+  CTarvixDoc& doc = OpenDemo();
+  const QString title = QStringLiteral("BHG Tarvix - demo-baseline.tvx[*] ");
+  for (QMdiSubWindow* active : {static_cast<QMdiSubWindow*>(Frame().ProfileFrame()),
+                                static_cast<QMdiSubWindow*>(dynamic_cast<CMapFrame*>(doc.mapFrame))}) {
+    Frame().Wall().setActiveSubWindow(active);
+    Frame().UpdateCommandUI();
+    EXPECT_EQ(Frame().windowTitle(), title) << active->windowTitle().toStdString();
+    EXPECT_FALSE(Frame().isWindowModified());
+  }
+  doc.InsertMarker(0, 0, {100, 50});
+  Frame().UpdateCommandUI();
+  EXPECT_TRUE(Frame().isWindowModified());
+  EXPECT_EQ(Frame().windowTitle(), title);
+  doc.OnEditUndo();
+  Frame().UpdateCommandUI();
+  EXPECT_FALSE(Frame().isWindowModified()) << "back where it was saved";
+}
+
+TEST_F(MainWindowTest, RecentFilesTakeCommandLineProjectsAndTellEqualNamesApart) {
+  OpenDemo();
+  const std::string first = Application().Document()->GetPathName();
+  Application().CloseDocument();
+  TempDir copy;
+  ASSERT_TRUE(testing::CopyDemoSurvey(copy.Path().string() + "/"));
+  const std::string second = copy.File(demo::kDemoBaselineProject);
+
+  // The list is kept at exit; then the program starts with a project, as a file manager does.
+  ASSERT_TRUE(Frame().close());
+  program_.reset();
+  program_ = std::make_unique<TarvixProgram>(TarvixProgram::Options{false, second});
+  ASSERT_NE(Application().Document(), nullptr);
+  ASSERT_EQ(Application().RecentFiles().Entries(), (std::vector<std::string>{second, first}));
+  Application().CloseDocument();
+  Frame().UpdateCommandUI();
+  std::vector<QString> texts;
+  for (int i = 0; i < 2; ++i) texts.push_back(Frame().ActionsOf(command::kRecentFile + i).front()->text());
+  const auto folderOf = [](const std::string& path) {
+    return QString::fromStdString(std::filesystem::path(path).parent_path().filename().string());
+  };
+  EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("&1 ") + folderOf(second) + QStringLiteral("/demo-baseline.tvx"),
+                                         QStringLiteral("&2 ") + folderOf(first) + QStringLiteral("/demo-baseline.tvx")}));
 }
 
 TEST_F(MainWindowTest, ClosingTheProfileWindowClosesTheProjectAndRemembersItsWindows) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "DemoSurvey.h"
+#include "DemoSurveyCopy.h"
 #include "ModalScript.h"
 #include "app/CTarvixApp.h"
 #include "document/CTarvixDoc.h"
@@ -50,7 +51,7 @@ class ProfileInteractionTest : public ::testing::Test {
     program_ = std::make_unique<TarvixProgram>(TarvixProgram::Options{false, {}});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
     const std::string folder = survey_.Path().string() + "/";
-    ASSERT_TRUE(demo::WriteDemoSurvey(folder));
+    ASSERT_TRUE(testing::CopyDemoSurvey(folder));
     ASSERT_TRUE(program_->Application().OpenDocumentFile(folder + demo::kDemoBaselineProject));
     Frame().UpdateCommandUI();
     Frame().MarkerBar().show();
