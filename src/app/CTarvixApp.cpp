@@ -9,12 +9,12 @@
 #include "platform/UserInterface.h"
 #include "segy/SegyImportCommand.h"
 #include "settings/AppContext.h"
+#include "settings/FileTypes.h"
 
 namespace tarvix {
 
 namespace {
 
-constexpr const char* kProjectFilter = "Tarvix project files (*.tvx)|*.tvx|All files (*.*)|*.*||";
 constexpr const char* kProjectWillClose = "Current project will be closed!";
 
 // A run without a window system: nothing to create, tile or retitle.
@@ -109,7 +109,7 @@ void CTarvixApp::OnFileNew() {
 
 void CTarvixApp::OnFileOpen() {
   FileDialogRequest request;
-  request.filter = kProjectFilter;
+  request.filter = filetype::ProjectFiles();
   request.overwritePrompt = true;
   if (document_) {
     if (Warn(kProjectWillClose, MessageIcon::Warning, MessageButtons::OkCancel) != MessageAnswer::Ok) return;

@@ -21,6 +21,7 @@
 #include "model/TextLines.h"
 #include "platform/SettingsStore.h"
 #include "settings/AppContext.h"
+#include "settings/FileTypes.h"
 #include "settings/TextHelpers.h"
 #include "viewstate/GlobalMarkers.h"
 #include "viewstate/MarkerListModel.h"
@@ -30,8 +31,6 @@ namespace tarvix {
 
 namespace {
 
-constexpr const char* kProjectFilter = "Tarvix project files (*.tvx)|*.tvx|All files (*.*)|*.*||";
-constexpr const char* kTemplateFilter = "Tarvix project Files (*.tvx)|*.tvx||";
 
 MessageAnswer Ask(const std::string& text, const std::string& caption, MessageIcon icon,
                   MessageButtons buttons) {
@@ -151,7 +150,7 @@ bool CTarvixDoc::OnSaveDocument(const std::string& path) {
 bool CTarvixDoc::DoFileSave() {
   if (CanWriteExistingFile(pathName_)) return OnSaveDocument(pathName_);
   FileDialogRequest request;
-  request.filter = kTemplateFilter;
+  request.filter = filetype::ProjectTemplate();
   request.defaultExtension = "tvx";
   request.initialName = pathName_.empty() ? project.GetBasePath() : pathName_;
   request.overwritePrompt = true;
@@ -164,6 +163,7 @@ bool CTarvixDoc::DoFileSave() {
 
 void CTarvixDoc::OnFileSaveAs() {
   FileDialogRequest request;
+  request.filter = filetype::Project();
   request.defaultExtension = "tvx";
   request.initialName = project.GetBasePath();
   request.overwritePrompt = true;
@@ -205,7 +205,7 @@ void CTarvixDoc::OnAddProject() {
   if (!App().ui.RunModal(warning)) return;
 
   FileDialogRequest request;
-  request.filter = kProjectFilter;
+  request.filter = filetype::ProjectFiles();
   request.defaultExtension = "tvx";
   request.initialName = project.GetBasePath();
   request.overwritePrompt = true;

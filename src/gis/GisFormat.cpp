@@ -1,10 +1,11 @@
 #include "gis/GisFormat.h"
 
+#include "settings/FileTypes.h"
+
 namespace tarvix {
 
 std::string GisFormatInfo::Filter() const {
-  const std::string pattern = std::string("*.") + extension;
-  return std::string(label) + " (" + pattern + ")|" + pattern + "|All files (*.*)|*.*||";
+  return FileTypeFilter(label, extension);
 }
 
 const std::vector<GisFormatInfo>& GisFormats() {

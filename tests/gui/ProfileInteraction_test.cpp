@@ -125,6 +125,28 @@ TEST_F(ProfileInteractionTest, AMarkerToolClickAddsARowAndACrossThatSelectionFra
   EXPECT_EQ(Rows(), before);
 }
 
+TEST_F(ProfileInteractionTest, DeleteInTheMarkerListAsksHowManyAndRemovesTheSelectedRows) {
+  const int before = Rows();
+  ASSERT_GE(before, 5);
+  const QString third = Cell(3, 4);
+  for (int row : {0, 1, 2})
+    List().selectionModel()->select(List().model()->index(row, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QString question;
+  ModalScript script({[&question](QWidget* modal) {
+    auto* box = As<QMessageBox>(modal);
+    ASSERT_NE(box, nullptr);
+    question = box->text();
+    box->button(QMessageBox::Yes)->click();
+  }});
+  List().setFocus();
+  QTest::keyClick(&List(), Qt::Key_Delete);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(question, QStringLiteral("Do you want to delete the 3 selected markers?"));
+  EXPECT_EQ(Rows(), before - 3);
+  EXPECT_EQ(Cell(0, 4), third);
+}
+
 TEST_F(ProfileInteractionTest, CtrlZTakesAPlacedMarkerBackAndCtrlYPlacesItAgain) {
   Frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
