@@ -104,10 +104,7 @@ ViewResponse ProfileViewInteraction::Press(const BandLayout& layout, const Input
   }
   if (auto* tool = std::get_if<MarkerTool>(&tool_)) {
     if (!layout.image.Contains(event.at)) return {};
-    tool->inserting = true;
-    // The run of markers one drag inserts undoes as one step.
-    doc_.BeginEditRun("Insert Markers");
-    InsertOrBeep(*tool, layout.PlaceAt(event.at, doc_.state.firstColumn, doc_.state.firstSample), false);
+    StartInserting(*tool, layout, event.at);
     return {};
   }
   // A press on a selected marker drags the selection as it is; elsewhere it selects first.
@@ -122,11 +119,9 @@ ViewResponse ProfileViewInteraction::Press(const BandLayout& layout, const Input
 }
 
 ViewResponse ProfileViewInteraction::Move(const BandLayout& layout, Point point) {
-  const auto& state = doc_.state;
   if (auto* tool = std::get_if<MarkerTool>(&tool_)) {
     TrackMouse(layout, point);
-    if (tool->inserting)
-      InsertOrBeep(*tool, layout.PlaceAt(point, state.firstColumn, state.firstSample), true);
+    if (tool->inserting) InsertAlong(*tool, layout, point);
     return Showing(CursorFor(layout, point));
   }
   if (auto* drag = std::get_if<FirstArrivalDrag>(&drag_)) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "platform/Canvas.h"
@@ -39,6 +41,10 @@ struct SelectTool {};
 struct MarkerTool {
   int type = 0;
   bool inserting = false;
+  // While inserting: where the mouse was at the last press or move, and the places (profile and
+  // display trace) the run has a marker at, so that going back over them adds no second one.
+  Point last;
+  std::set<std::pair<const KRadarProfile*, int>> inserted;
 };
 using Tool = std::variant<SelectTool, MarkerTool, HyperbolaTool>;
 
@@ -106,7 +112,13 @@ class ProfileViewInteraction {
   ViewResponse KeyPress(const InputEvent& event);
   ViewResponse Scroll(const InputEvent& event);
 
-  void InsertOrBeep(const MarkerTool& tool, const BandPlace& place, bool onlyEveryTwentieth);
+  // The button went down with a marker tool: a marker where it went down, or a beep.
+  void StartInserting(MarkerTool& tool, const BandLayout& layout, Point point);
+  // The button is down and the mouse moved: a marker at every twentieth trace of every column
+  // crossed since the last event, whatever the mouse's speed; a beep when it ends off the profile.
+  void InsertAlong(MarkerTool& tool, const BandLayout& layout, Point to);
+  // A marker at the place unless the run has one there already.
+  void InsertOnce(MarkerTool& tool, const BandLayout& layout, const BandPlace& place);
   // The button came up, or the tool goes: the run of inserted markers is complete.
   void StopInserting();
   void ClearSelection(Modifiers modifiers);

@@ -125,6 +125,35 @@ TEST_F(ProfileInteractionTest, AMarkerToolClickAddsARowAndACrossThatSelectionFra
   EXPECT_EQ(Rows(), before);
 }
 
+TEST_F(ProfileInteractionTest, AFastDragWithAMarkerToolInsertsOnEveryTwentiethTrace) {
+  const BandLayout layout = View().View().Layout();
+  ASSERT_FALSE(layout.Empty());
+  const DisplayedProfile band = layout[0];
+  // Display trace g (the trace itself when drawn forward) stands at column g − shift; g = 0 at
+  // the image's left edge.
+  Doc().state.firstColumn = -band.shift;
+  View().View().SetupScrollBars();
+  ASSERT_EQ(Doc().state.firstColumn, -band.shift);
+  const auto at = [&](int g) { return QPoint(CTarvixView::kOrigin.x + g, CTarvixView::kOrigin.y + 40); };
+  ASSERT_LT(at(200).x(), CTarvixView::kOrigin.x + View().View().ImageRect().Width());
+  const KRadarProfile* profile = band.profile;
+  const std::size_t before = profile->markers.items.size();
+
+  Frame().ProfileFrame()->ToolBar().Buttons().at(CSlideToolBar::kMarkerTools[0])->trigger();
+  QTest::mousePress(&View(), Qt::LeftButton, {}, at(0));
+  for (int g : {70, 140, 200}) QTest::mouseMove(&View(), at(g));
+  QTest::mouseRelease(&View(), Qt::LeftButton, {}, at(200));
+
+  std::vector<int> traces;
+  std::vector<int> expected;
+  for (std::size_t i = before; i < profile->markers.items.size(); ++i) traces.push_back(profile->markers.items[i].trace);
+  for (int g = 0; g <= 200; g += 20) expected.push_back(band.TraceAtColumn(g - band.shift));
+  EXPECT_EQ(traces, expected);
+  // One step takes the whole run back.
+  Frame().RunCommand(command::kUndo);
+  EXPECT_EQ(profile->markers.items.size(), before);
+}
+
 TEST_F(ProfileInteractionTest, DeleteInTheMarkerListAsksHowManyAndRemovesTheSelectedRows) {
   const int before = Rows();
   ASSERT_GE(before, 5);

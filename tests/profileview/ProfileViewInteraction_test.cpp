@@ -75,23 +75,53 @@ TEST(ProfileViewInteractionTest, TheViewsInitialUpdateAndEveryToolChangeStartAfr
   EXPECT_EQ(f.app.settings().ZeroLevel, 12);
 }
 
-TEST(ProfileViewInteractionTest, DraggingAMarkerToolInsertsOnEveryTwentiethTraceAndBeepsOutside) {
+TEST(ProfileViewInteractionTest, DraggingAMarkerToolInsertsOnEveryTwentiethTraceWhateverTheMouseSpeed) {
+  struct Case {
+    const char* name;
+    int press;
+    std::vector<int> moves;  // columns of the first band, row 10
+    std::vector<int> traces;
+  };
+  const Case cases[] = {
+      {"slowly", 0, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 39, 40, 41}, {0, 20, 40}},
+      {"fast, in three moves", 0, {70, 140, 200}, {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200}},
+      {"from between the twentieths", 5, {65}, {5, 20, 40, 60}},
+      {"to the left", 100, {35}, {100, 80, 60, 40}},
+      {"back over the run and beyond", 0, {100, 30, 130}, {0, 20, 40, 60, 80, 100, 120}},
+      {"beyond the profile's end", 300, {420}, {300, 320, 340, 360, 380}},
+  };
+  for (const auto& c : cases) {
+    InteractionFixture f;
+    auto& profile = f.AddBaseline(0, "a", 64, 400);
+    f.Show(620, 400);
+    f.interaction.OnMarkerTool(1);
+    if (c.press > 0) {
+      f.doc.state.firstColumn = c.press - 100;
+      f.view.SetupScrollBars();
+    }
+    f.Press(f.At(c.press, 10));
+    for (int column : c.moves) f.Move(f.At(column, 10));
+    f.Release(f.At(c.moves.back(), 10));
+    EXPECT_EQ(TracesOf(profile), c.traces) << c.name;
+    EXPECT_EQ(f.doc.History().UndoName(), "Insert Markers") << c.name;
+  }
+}
+
+TEST(ProfileViewInteractionTest, AMarkerToolDraggedOffTheProfileBeepsAtEveryMoveThatEndsThere) {
   InteractionFixture f;
   auto& profile = f.AddBaseline(0, "a", 64, 120);
   f.Show(620, 400);
   f.interaction.OnMarkerTool(1);
   f.DragAlongRow(0, 100, 10);
   EXPECT_EQ(TracesOf(profile), (std::vector<int>{0, 20, 40, 60, 80, 100}));
-  // The same column again inserts again; beyond the profile's end every move beeps instead.
-  f.Move(f.At(40, 12));
-  EXPECT_EQ(profile.markers.items.size(), 7u);
+  EXPECT_EQ(f.app.ui.beeps, 0);
   f.Move(f.At(140, 12));
   f.Move(f.At(160, 12));
   EXPECT_EQ(f.app.ui.beeps, 2);
-  EXPECT_EQ(profile.markers.items.size(), 7u);
+  EXPECT_EQ(profile.markers.items.size(), 6u);
   f.Release(f.At(160, 12));
   f.Move(f.At(60, 12));
-  EXPECT_EQ(profile.markers.items.size(), 7u) << "the button is up";
+  EXPECT_EQ(profile.markers.items.size(), 6u) << "the button is up";
 }
 
 TEST(ProfileViewInteractionTest, ARunOfMarkersInsertedByOneDragUndoesAsOneStep) {
