@@ -31,7 +31,6 @@ namespace tarvix {
 
 namespace {
 
-
 MessageAnswer Ask(const std::string& text, const std::string& caption, MessageIcon icon,
                   MessageButtons buttons) {
   return App().ui.ShowMessage({text, caption, icon, buttons});
@@ -319,6 +318,12 @@ void CTarvixDoc::RefreshProfileViews() {
       profileView->SetupScrollBars();
       profileView->RepaintNow();
     }
+}
+
+void CTarvixDoc::ShowInProfileViews(const ProfilePlace& place) {
+  for (auto* view : views_)
+    if (auto* profileView = dynamic_cast<ProfileDocumentView*>(view)) profileView->ShowPlace(place);
+  RefreshProfileViews();
 }
 
 void CTarvixDoc::RepaintMapViews(bool refit) {

@@ -1,5 +1,7 @@
 #include "gui/CTarvixViewWidget.h"
 
+#include <QTimer>
+
 #include "document/CTarvixDoc.h"
 #include "gui/QtInput.h"
 #include "qtplatform/QtCanvas.h"
@@ -25,6 +27,16 @@ void CTarvixViewWidget::ApplyScrollBars(const ScrollBarState& horizontal, const 
   // New bars follow a new layout or position: the radargram is painted again.
   stale_ = true;
   ShowScrollBars(horizontal, vertical, IdleScrollBar::Disabled);
+}
+
+void CTarvixViewWidget::EndHighlightAfter(int milliseconds) {
+  // A later highlight restarts the time; the last one ends it.
+  const int highlight = ++highlights_;
+  QTimer::singleShot(milliseconds, this, [this, highlight] {
+    if (highlight != highlights_) return;
+    view_.EndHighlight();
+    update();
+  });
 }
 
 void CTarvixViewWidget::ShowScrollPosition() {
@@ -63,6 +75,7 @@ void CTarvixViewWidget::PaintFrame(QImage& frame) {
   frame = radargram_.copy();
   QtCanvas canvas(frame);
   Interaction().DrawOverlay(canvas);
+  view_.DrawHighlight(canvas);
 }
 
 void CTarvixViewWidget::resizeEvent(QResizeEvent*) { view_.OnSize(width(), height()); }

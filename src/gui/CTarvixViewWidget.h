@@ -37,6 +37,7 @@ class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
     repaint();
   }
   void ApplyScrollBars(const ScrollBarState& horizontal, const ScrollBarState& vertical) override;
+  void EndHighlightAfter(int milliseconds) override;
 
  protected:
   void Input(const InputEvent& event) override;
@@ -54,6 +55,7 @@ class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
   QImage radargram_;
   bool stale_ = true;
   int radargramPaints_ = 0;
+  int highlights_ = 0;
 };
 
 }  // namespace tarvix

@@ -287,7 +287,12 @@ MapResponse CMapView::ZoomAt(Point point) {
 MapResponse CMapView::Select(Point point, bool keepSelection, bool leftButton) {
   const bool hit = SelectAt(doc_.project, doc_.state, markers_, Transform(), point, keepSelection);
   if (leftButton && hit) lastClickHitMarker = true;
-  doc_.RefreshProfileViews();
+  // The radargram goes where the user clicked, rather than staying where it was.
+  if (const auto place =
+          ClickedPlace(doc_.project, doc_.state, Transform(), point, hit, App().settings.MaxProfile))
+    doc_.ShowInProfileViews(*place);
+  else
+    doc_.RefreshProfileViews();
   return Repaint();
 }
 
@@ -329,13 +334,26 @@ MapResponse CMapView::OnContextMenuCommand(int id) {
   const MenuItem* item = menu_ ? FindMenuItem(menu_->items, id) : nullptr;
   if (!item || !item->enabled) return {};
   switch (id) {
-    case mapmenu::kEditMarker: EditMarker(); break;
-    case mapmenu::kProperties: EditProperties(); break;
-    case mapmenu::kExportDxf: doc_.Commands().Run(command::kExportDxf); break;
-    case mapmenu::kExportAscii: doc_.Commands().Run(command::kExportAscii); break;
-    case mapmenu::kExportTrelwin: doc_.Commands().Run(command::kExportTrelwin); break;
-    case mapmenu::kExportGis: doc_.Commands().Run(command::kExportGis); break;
-    default: break;
+    case mapmenu::kEditMarker:
+      EditMarker();
+      break;
+    case mapmenu::kProperties:
+      EditProperties();
+      break;
+    case mapmenu::kExportDxf:
+      doc_.Commands().Run(command::kExportDxf);
+      break;
+    case mapmenu::kExportAscii:
+      doc_.Commands().Run(command::kExportAscii);
+      break;
+    case mapmenu::kExportTrelwin:
+      doc_.Commands().Run(command::kExportTrelwin);
+      break;
+    case mapmenu::kExportGis:
+      doc_.Commands().Run(command::kExportGis);
+      break;
+    default:
+      break;
   }
   return Repaint();
 }

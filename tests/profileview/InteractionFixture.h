@@ -14,7 +14,9 @@ struct CountingWindow : ProfileViewWindow {
   void Invalidate() override { ++invalidations; }
   void UpdateNow() override { ++invalidations; }
   void ApplyScrollBars(const ScrollBarState&, const ScrollBarState&) override {}
+  void EndHighlightAfter(int milliseconds) override { highlightMilliseconds = milliseconds; }
   int invalidations = 0;
+  int highlightMilliseconds = 0;
 };
 
 struct RecordingRemote : RemoteControlTarget {
