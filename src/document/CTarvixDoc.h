@@ -45,11 +45,14 @@ class CTarvixDoc : public MarkerListDocument {
   bool OnNewDocument();
   bool OnOpenDocument(const std::string& path);
   // Writes the project under the path's base name; false, after telling the user, when any of
-  // its files could not be written (the document then stays modified).
+  // its files could not be written (the document then stays modified). A project file found
+  // damaged at opening is replaced only after the user agrees (or chooses Save As).
   bool OnSaveDocument(const std::string& path);
   // "&Save": the document's path, or a chosen one when it has none or cannot be written there.
   bool DoFileSave();
   void OnFileSaveAs();
+  // "Save &As...": false when the user cancelled or a file could not be written.
+  bool SaveAs();
   // Offers to save a modified project; false when the user cancelled or the save failed.
   bool SaveModified();
   // Everything before the document goes: the save question (whose Cancel does not stop the
@@ -170,7 +173,7 @@ class CTarvixDoc : public MarkerListDocument {
   void RepaintAllViews() override { UpdateAllViews(ViewHint::Repaint); }
 
  private:
-  void ShowSaveError(const std::string& file) const;
+  void ShowSaveError(const std::vector<std::string>& files) const;
   void ExportDxf(const std::string& defaultName, int selected, int total);
   void ExportTrelwin(const std::string& defaultName);
   void ExportAscii(const std::string& defaultName);

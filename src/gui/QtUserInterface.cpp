@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
@@ -88,6 +89,7 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
     case MessageButtons::YesNo:
       return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
+    case MessageButtons::SaveSaveAsCancel:
       return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MessageButtons::Ok:
       break;
@@ -135,7 +137,13 @@ MessageAnswer QtUserInterface::ShowMessage(const Message& message) {
   // Messages quote file names and comments, which must never be read as markup.
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
-  box.setDefaultButton(message.buttons == MessageButtons::YesNo ||
+  if (message.buttons == MessageButtons::SaveSaveAsCancel) {
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Save"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Save As..."));
+  }
+  // Replacing a file in part is never the default.
+  box.setDefaultButton(message.buttons == MessageButtons::SaveSaveAsCancel ? QMessageBox::Cancel
+                       : message.buttons == MessageButtons::YesNo ||
                                message.buttons == MessageButtons::YesNoCancel
                            ? QMessageBox::Yes
                            : QMessageBox::Ok);

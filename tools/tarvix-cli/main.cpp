@@ -46,6 +46,13 @@ const char* kUsageText =
     "  export-segy PROFILE --out FILE.sgy [--filters FILE] [--migrate] [--set NAME=VALUE]...\n"
     "      writes the profile's traces as IEEE floats, through the filter chain of FILE and migrated\n"
     "      as the view does when asked, with their positions; prints the path written\n"
+    "  print PROJECT.tvx --out FILE.pdf [--map] [--set N] [--paper A4|A3|Letter] [--landscape] [--dpi D]\n"
+    "        [--view-width W] [--view-height H] [--pages FROM-TO] [--filters FILE] [--migrate]\n"
+    "        [--set NAME=VALUE]...\n"
+    "      writes the radargram pages of profile set N (default 0), or with --map the site map, as printed\n"
+    "      from a view of W x H pixels (default 1600 x 1000) on a printer of D dots per inch (default 600)\n"
+    "      on the paper given (default A4 portrait, no printer margins); prints {\"pages\": N,\n"
+    "      \"imageHeight\": h, \"columnsPerPage\": m, \"scale\": f}, the pages written\n"
     "--set overrides one of your settings for this run only (for example --set ProfSize=1).\n";
 
 }  // namespace
@@ -70,7 +77,8 @@ int main(int argc, char** argv) {
       {"export", RunExport},
       {"convert", RunConvert},
       {"import-segy", RunImportSegy},
-      {"export-segy", RunExportSegy}};
+      {"export-segy", RunExportSegy},
+      {"print", RunPrint}};
   if (argc < 2) return UsageError("");
   const auto command = commands.find(argv[1]);
   if (command == commands.end()) return UsageError(std::string("unknown command ") + argv[1]);
