@@ -184,7 +184,14 @@ void CTarvixApp::OnOptions() {
 
 void CTarvixApp::OnChangePalette() {
   if (!paletteEditor_) return;
-  paletteEditor_->PalEdit(App().settings.Palette, App().startupDirectory);
+  // The views show each palette the user makes at once; the settings keep the record as the editor
+  // leaves it, which Cancel leaves as it was.
+  PaletteRecord edited = App().settings.Palette;
+  paletteEditor_->PalEdit(edited, App().startupDirectory, [this](const PaletteRecord& shown) {
+    App().settings.Palette = shown;
+    if (document_) document_->UpdateAllViews(ViewHint::Repaint);
+  });
+  App().settings.Palette = edited;
   if (document_) document_->UpdateAllViews(ViewHint::Repaint);
 }
 

@@ -42,7 +42,6 @@ constexpr int kCheckedCommands[] = {command::kSiteMap, command::kMigration, comm
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-
 bool IsChecked(int id) {
   for (const int checked : kCheckedCommands)
     if (checked == id) return true;
@@ -377,6 +376,8 @@ void CMainFrame::CloseProfileWindow() {
 }
 
 void CMainFrame::SetRemoteMode(int value, RemoteMode mode) { remoteBar_->SetRemoteMode(value, mode); }
+
+void CMainFrame::ShowHyperbola(const HyperbolaParameters& hyperbola) { remoteBar_->ShowHyperbola(hyperbola); }
 
 MapFrame* CMainFrame::CreateMapFrame(CTarvixDoc& document) {
   auto* map = new CMapFrame(document, MarkerList());

@@ -1,5 +1,7 @@
 #include "gui/CTarvixViewWidget.h"
 
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "document/CTarvixDoc.h"
@@ -53,6 +55,10 @@ void CTarvixViewWidget::Apply(const ViewResponse& response) {
   }
   setCursor(CursorOf(response.cursor));
   if (response.overlay) update();
+  if (!response.statusMessage.empty())
+    if (auto* main = qobject_cast<QMainWindow*>(window()))
+      main->statusBar()->showMessage(QString::fromStdString(response.statusMessage),
+                                     kStatusMessageMilliseconds);
 }
 
 void CTarvixViewWidget::Input(const InputEvent& event) {

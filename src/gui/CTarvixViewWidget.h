@@ -38,6 +38,8 @@ class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
   }
   void ApplyScrollBars(const ScrollBarState& horizontal, const ScrollBarState& vertical) override;
   void EndHighlightAfter(int milliseconds) override;
+  // How long a note of the view stays in the status bar.
+  static constexpr int kStatusMessageMilliseconds = 5000;
 
  protected:
   void Input(const InputEvent& event) override;

@@ -182,8 +182,15 @@ ViewResponse ProfileViewInteraction::ContextMenu(const BandLayout& layout, const
 
 ViewResponse ProfileViewInteraction::OnMenuCommand(int id) {
   if (auto* hyperbola = std::get_if<HyperbolaTool>(&tool_)) {
-    if (id == HyperbolaTool::kSetVelocity) doc_.TakeGroundVelocity(hyperbola->hyperbola.velocity);
-    return Overlay(hyperbola->OnMenuCommand(id, remote_));
+    if (id == HyperbolaTool::kSetVelocity) {
+      doc_.TakeGroundVelocity(hyperbola->hyperbola.velocity);
+      ViewResponse response;
+      response.statusMessage = GroundVelocityMessage(hyperbola->hyperbola.velocity);
+      return response;
+    }
+    const bool redraw = hyperbola->OnMenuCommand(id, remote_);
+    ShowHyperbolaNumbers();
+    return Overlay(redraw);
   }
   if (id == radargrammenu::kExportProfile) {
     if (export_ && menuProfile_) export_->ExportProfile(*menuProfile_, view_.CurrentReading());
@@ -201,6 +208,7 @@ ViewResponse ProfileViewInteraction::KeyPress(const InputEvent& event) {
     case Key::Right:
       if (auto* hyperbola = std::get_if<HyperbolaTool>(&tool_)) {
         hyperbola->OnArrowKey(event.key, event.modifiers);
+        ShowHyperbolaNumbers();
         return Overlay(true);
       }
       return ScrollColumnTo(HorizontalMoveTarget({bar.min, bar.max, doc_.state.firstColumn}, bar.page,
@@ -316,7 +324,15 @@ void ProfileViewInteraction::OnGoTo() {
 
 ViewResponse ProfileViewInteraction::OnRemotePosition(const RemoteControlModel& remote, int position) {
   auto* hyperbola = std::get_if<HyperbolaTool>(&tool_);
-  return Overlay(hyperbola && hyperbola->OnRemotePosition(remote, position));
+  const bool changed = hyperbola && hyperbola->OnRemotePosition(remote, position);
+  if (changed) ShowHyperbolaNumbers();
+  return Overlay(changed);
+}
+
+void ProfileViewInteraction::ShowHyperbolaNumbers() {
+  const Hyperbola* hyperbola = CurrentHyperbola();
+  if (remote_ && hyperbola)
+    remote_->ShowHyperbola({hyperbola->velocity, hyperbola->radius, hyperbola->angle});
 }
 
 void ProfileViewInteraction::DrawOverlay(Canvas& canvas) {

@@ -32,6 +32,8 @@ struct ViewResponse {
   bool scrolled = false;
   // A menu to show where the input was; the choice goes to OnMenuCommand.
   PopupMenu menu;
+  // A note for the status bar's message pane, when there is one.
+  std::string statusMessage;
 };
 
 // The tools of the profile view's tool bar. With the select tool (none armed) a click selects
@@ -129,6 +131,8 @@ class ProfileViewInteraction {
   void FinishMarkerDrag(const BandLayout& layout, const MarkerDrag& drag);
   void TrackMouse(const BandLayout& layout, Point point);
   void HyperbolaOff();
+  // The remote-control bar shows the hyperbola's parameters as they are now.
+  void ShowHyperbolaNumbers();
   Cursor CursorFor(const BandLayout& layout, Point point) const;
   ViewResponse ScrollColumnTo(int column);
   ViewResponse ScrollSampleTo(int sample);

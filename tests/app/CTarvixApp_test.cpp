@@ -285,15 +285,24 @@ TEST(CTarvixAppTest, OptionsCancelChangesNothing) {
   EXPECT_TRUE(f.log.empty());
 }
 
-TEST(CTarvixAppTest, ChangePaletteEditsTheSettingsRecordAndRepaints) {
-  AppFixture f;
-  f.tarvix.InitInstance();
-  f.OpenSite();
-  EXPECT_TRUE(f.tarvix.Run(command::kChangePalette));
-  EXPECT_EQ(f.palette.edited, &f.app.settings().Palette);
-  EXPECT_EQ(f.palette.directory, f.app.context.startupDirectory);
-  EXPECT_EQ(f.app.settings().Palette.gain, 2.5f);
-  EXPECT_EQ(f.log, (EventLog{"profile update 0", "map update 0"}));
+TEST(CTarvixAppTest, ChangePalettePreviewsInTheViewsAndKeepsTheRecordOnlyOnOk) {
+  const struct {
+    bool accept;
+    float gain;
+  } cases[] = {{true, 2.5f}, {false, 1.5f}};
+  for (const auto& c : cases) {
+    AppFixture f;
+    f.tarvix.InitInstance();
+    f.OpenSite();
+    f.app.settings().Palette.gain = 1.5f;
+    f.palette.accept = c.accept;
+    EXPECT_TRUE(f.tarvix.Run(command::kChangePalette));
+    EXPECT_EQ(f.palette.directory, f.app.context.startupDirectory);
+    EXPECT_EQ(f.palette.gainWhileOpen, 7.0f) << "the views paint with the palette being edited";
+    EXPECT_EQ(f.app.settings().Palette.gain, c.gain) << c.accept;
+    // Once for the preview, once for the palette kept.
+    EXPECT_EQ(f.log, (EventLog{"profile update 0", "map update 0", "profile update 0", "map update 0"}));
+  }
 
   CTarvixApp withoutEditor;
   EXPECT_FALSE(withoutEditor.State(command::kChangePalette).enabled);

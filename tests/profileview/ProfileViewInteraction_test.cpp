@@ -471,11 +471,18 @@ TEST(ProfileViewInteractionTest, TheHyperbolaMenuHandsOneParameterToTheRemoteCon
   remote.SetRemoteMode(2, RemoteMode::Radius);
   EXPECT_TRUE(f.interaction.OnRemotePosition(remote, 25).overlay);
   EXPECT_FLOAT_EQ(f.interaction.CurrentHyperbola()->radius, 2.5f);
+  // The bar's numbers follow every change, from the keys as from the slider.
+  EXPECT_FLOAT_EQ(f.remote.shown.radius, 2.5f);
+  f.PressKey(Key::Left);
+  EXPECT_FLOAT_EQ(f.remote.shown.velocity, 109.0f);
+  EXPECT_FLOAT_EQ(f.remote.shown.angle, 90.0f);
+  f.PressKey(Key::Right);
   menu = f.ContextMenu(f.At(10, 10));
   EXPECT_TRUE(menu[2].checked);
   EXPECT_FALSE(menu[1].checked);
   f.interaction.OnMenuCommand(HyperbolaTool::kChangeRadius);
-  f.interaction.OnMenuCommand(HyperbolaTool::kSetVelocity);
+  EXPECT_EQ(f.interaction.OnMenuCommand(HyperbolaTool::kSetVelocity).statusMessage,
+            "Ground velocity set to 110 m/\u00b5s");
   // Arming a marker tool leaves the hyperbola tool and hides the bar.
   f.interaction.OnMarkerTool(2);
   EXPECT_FALSE(f.interaction.HyperbolaMode());
