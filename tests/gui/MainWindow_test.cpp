@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -176,11 +177,14 @@ TEST_F(MainWindowTest, TheGainSliderChangesThePixels) {
   OpenDemo();
   const QImage before = Painted().copy();
   QSlider* slider = Frame().ProfileFrame()->ToolBar().GainSlider();
+  QLabel* value = Frame().ProfileFrame()->ToolBar().GainValue();
   EXPECT_EQ(slider->value(), 1);
   EXPECT_EQ(slider->minimum(), 1);
   EXPECT_EQ(slider->maximum(), 80);
+  EXPECT_EQ(value->text(), QStringLiteral("Gain: 1"));
   slider->setValue(40);
   EXPECT_FLOAT_EQ(App().settings.Palette.gain, 40.0f);
+  EXPECT_EQ(value->text(), QStringLiteral("Gain: 40"));
   EXPECT_NE(Painted(), before);
 }
 
@@ -220,18 +224,37 @@ TEST_F(MainWindowTest, TheSiteMapFrameShowsThePlanAndZooms) {
 TEST_F(MainWindowTest, ThePaletteKeyEditsThePaletteAndTheViewsFollow) {
   OpenDemo();
   const QImage before = Painted().copy();
+  // The view shows each change while the editor is open; Cancel brings the palette back.
+  bool previewed = false;
+  {
+    ModalScript cancelled({[&](QWidget* modal) {
+      auto* editor = As<QDialog>(modal);
+      ASSERT_NE(editor, nullptr);
+      editor->findChild<QDoubleSpinBox*>(QStringLiteral("gain"))->setValue(5.0);
+      EXPECT_FLOAT_EQ(App().settings.Palette.gain, 5.0f);
+      previewed = Painted() != before;
+      editor->reject();
+    }});
+    QTest::keyClick(&Frame(), Qt::Key_P);
+    EXPECT_TRUE(cancelled.Done());
+  }
+  EXPECT_TRUE(previewed);
+  EXPECT_FLOAT_EQ(App().settings.Palette.gain, 1.0f);
+  EXPECT_EQ(Painted(), before);
+
   ModalScript script({[](QWidget* modal) {
     auto* editor = As<QDialog>(modal);
     ASSERT_NE(editor, nullptr);
     editor->findChild<QDoubleSpinBox*>(QStringLiteral("gain"))->setValue(5.0);
     editor->accept();
   }});
-  QTest::keyClick(&Frame(), Qt::Key_P);
+  EXPECT_TRUE(Frame().RunCommand(command::kChangePalette));
   EXPECT_TRUE(script.Done());
   EXPECT_FLOAT_EQ(App().settings.Palette.gain, 5.0f);
   EXPECT_NE(Painted(), before);
   Frame().UpdateCommandUI();
   EXPECT_EQ(Frame().ProfileFrame()->ToolBar().GainSlider()->value(), 5);
+  EXPECT_EQ(Frame().ProfileFrame()->ToolBar().GainValue()->text(), QStringLiteral("Gain: 5"));
 }
 
 int MarkerCount(const CTarvixDoc& doc) {
@@ -278,25 +301,41 @@ TEST_F(MainWindowTest, TheHyperbolaMenuHandsTheRadiusToTheRemoteControl) {
   ASSERT_TRUE(interaction.HyperbolaMode());
   EXPECT_TRUE(Frame().ActionsOf(CSlideToolBar::kHyperbolaTool).front()->isChecked());
 
-  QString chosen;
-  QTimer::singleShot(100, [&chosen] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    for (QAction* action : menu->actions())
-      if (action->text() == QStringLiteral("Change raduis")) {
-        chosen = action->text();
-        action->trigger();
-      }
-    menu->close();
-  });
-  QTest::mouseClick(&View(), Qt::RightButton, {}, QPoint(200, 120));
-  EXPECT_EQ(chosen, QStringLiteral("Change raduis"));
+  const auto choose = [this](const QString& item) {
+    QString chosen;
+    QTimer::singleShot(100, [&chosen, item] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* action : menu->actions())
+        if (action->text() == item) {
+          chosen = action->text();
+          action->trigger();
+        }
+      menu->close();
+    });
+    QTest::mouseClick(&View(), Qt::RightButton, {}, QPoint(200, 120));
+    return chosen;
+  };
+  App().settings.Velocity = 120;
+  Frame().ActionsOf(CSlideToolBar::kHyperbolaTool).front()->trigger();
+  Frame().ActionsOf(CSlideToolBar::kHyperbolaTool).front()->trigger();
+  EXPECT_EQ(choose(QStringLiteral("Change raduis")), QStringLiteral("Change raduis"));
   EXPECT_EQ(interaction.HyperbolaParameter(), RemoteMode::Radius);
   CRemoteControl& remote = Frame().RemoteBar();
   EXPECT_TRUE(remote.isVisible());
   EXPECT_EQ(remote.windowTitle(), QStringLiteral("RADIUS"));
   remote.Slider()->setValue(25);
   EXPECT_FLOAT_EQ(interaction.CurrentHyperbola()->radius, 2.5f);
+  EXPECT_EQ(remote.Numbers()->text(),
+            QStringLiteral("Velocity: 120 m/\u00b5s   Radius: 2.5 m   Angle: 90\u00b0"));
+  QTest::keyClick(&View(), Qt::Key_Right);
+  EXPECT_EQ(remote.Numbers()->text(),
+            QStringLiteral("Velocity: 121 m/\u00b5s   Radius: 2.5 m   Angle: 90\u00b0"));
+
+  // Taking the velocity says so in the status bar.
+  EXPECT_EQ(choose(QStringLiteral("Set current velocity")), QStringLiteral("Set current velocity"));
+  EXPECT_DOUBLE_EQ(App().settings.Velocity, 121);
+  EXPECT_EQ(Frame().statusBar()->currentMessage(), QStringLiteral("Ground velocity set to 121 m/\u00b5s"));
 
   // Leaving the tool hides the bar.
   Frame().ActionsOf(CSlideToolBar::kHyperbolaTool).front()->trigger();
@@ -379,8 +418,9 @@ TEST_F(MainWindowTest, RecentFilesTakeCommandLineProjectsAndTellEqualNamesApart)
   const auto folderOf = [](const std::string& path) {
     return QString::fromStdString(std::filesystem::path(path).parent_path().filename().string());
   };
-  EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("&1 ") + folderOf(second) + QStringLiteral("/demo-baseline.tvx"),
-                                         QStringLiteral("&2 ") + folderOf(first) + QStringLiteral("/demo-baseline.tvx")}));
+  EXPECT_EQ(texts, (std::vector<QString>{
+                       QStringLiteral("&1 ") + folderOf(second) + QStringLiteral("/demo-baseline.tvx"),
+                       QStringLiteral("&2 ") + folderOf(first) + QStringLiteral("/demo-baseline.tvx")}));
 }
 
 TEST_F(MainWindowTest, ClosingTheProfileWindowClosesTheProjectAndRemembersItsWindows) {
