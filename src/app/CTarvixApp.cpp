@@ -8,6 +8,7 @@
 #include "model/FileCopy.h"
 #include "model/SafeFileWriter.h"
 #include "platform/UserInterface.h"
+#include "profileview/SampleColourMap.h"
 #include "segy/SegyImportCommand.h"
 #include "settings/AppContext.h"
 #include "settings/FileTypes.h"
@@ -91,6 +92,11 @@ void CTarvixApp::ExitInstance() {
 
 void CTarvixApp::Adopt(std::unique_ptr<CTarvixDoc> document) {
   document_ = std::move(document);
+  // The filter editor previews the traces in the palette and gain the views paint with.
+  document_->filters.List().previewColours = [](const void* samples, bool wide, std::uint32_t* pixels,
+                                                std::size_t count) {
+    ColourSamples(App().settings.Palette, samples, wide, pixels, count);
+  };
   Shell().OpenDocumentWindows(*document_);
 }
 

@@ -309,6 +309,27 @@ TEST(CTarvixAppTest, ChangePalettePreviewsInTheViewsAndKeepsTheRecordOnlyOnOk) {
   EXPECT_FALSE(withoutEditor.Run(command::kChangePalette));
 }
 
+TEST(CTarvixAppTest, TheFilterEditorPreviewsInThePaletteAndGainInForce) {
+  AppFixture f;
+  f.tarvix.InitInstance();
+  CTarvixDoc& doc = f.OpenSite();
+  const auto& colours = doc.filters.List().previewColours;
+  ASSERT_TRUE(colours);
+  PaletteRecord palette = PaletteRecord::GreyRamp();
+  palette.colours[32] = Rgb(10, 20, 30);
+  palette.colours[63] = Rgb(200, 0, 0);
+  f.app.settings().Palette = palette;
+  const std::int16_t samples[] = {0, 16000};
+  std::uint32_t pixels[2] = {};
+  colours(samples, false, pixels, 2);
+  EXPECT_EQ(pixels[0], Rgb(10, 20, 30));
+  EXPECT_NE(pixels[1], Rgb(200, 0, 0)) << "at gain 1 half scale is not the top entry";
+  // A gain set later is the one the next preview takes.
+  f.app.settings().Palette.gain = 4.0f;
+  colours(samples, false, pixels, 2);
+  EXPECT_EQ(pixels[1], Rgb(200, 0, 0));
+}
+
 TEST(CTarvixAppTest, StartUpReadsTheStoreAndExitWritesItOnce) {
   AppFixture f;
   f.app.store.WriteInt("ProfSize", 1);
