@@ -22,7 +22,6 @@ namespace tarvix {
 
 namespace {
 
-
 MessageAnswer Ask(const std::string& text, MessageButtons buttons) {
   return App().ui.ShowMessage({text, "Warning", MessageIcon::Warning, buttons});
 }
@@ -119,7 +118,8 @@ void CTarvixDoc::ExportTrelwin(const std::string& defaultName) {
     Ask("There are no markers of such type!", MessageButtons::Ok);
     return;
   }
-  const auto path = AskExportFile("txp", defaultName + "_" + TypeFileName(type) + ".txp", filetype::Trelwin());
+  const auto path =
+      AskExportFile("txp", defaultName + "_" + TypeFileName(type) + ".txp", filetype::Trelwin());
   if (path && !WriteTrelwinPoints(
                   *path, project, [this](int global) { return IsSelected(global); }, type))
     TellNotWritten(*path);

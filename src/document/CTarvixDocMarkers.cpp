@@ -113,9 +113,9 @@ void CTarvixDoc::DeleteSelectedMarkers() {
     return;
   }
   // Several markers: the question says how many, as some may be out of sight.
-  const std::string question = selected == 1 ? "Do you want to delete the marker?"
-                                             : "Do you want to delete the " + std::to_string(selected) +
-                                                   " selected markers?";
+  const std::string question =
+      selected == 1 ? "Do you want to delete the marker?"
+                    : "Do you want to delete the " + std::to_string(selected) + " selected markers?";
   if (App().ui.ShowMessage({question, "Warning", MessageIcon::Question, MessageButtons::YesNo}) !=
       MessageAnswer::Yes)
     return;

@@ -4,9 +4,7 @@
 
 namespace tarvix {
 
-std::string GisFormatInfo::Filter() const {
-  return FileTypeFilter(label, extension);
-}
+std::string GisFormatInfo::Filter() const { return FileTypeFilter(label, extension); }
 
 const std::vector<GisFormatInfo>& GisFormats() {
   static const std::vector<GisFormatInfo> formats = {

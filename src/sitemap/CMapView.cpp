@@ -339,26 +339,13 @@ MapResponse CMapView::OnContextMenuCommand(int id) {
   const MenuItem* item = menu_ ? FindMenuItem(menu_->items, id) : nullptr;
   if (!item || !item->enabled) return {};
   switch (id) {
-    case mapmenu::kEditMarker:
-      EditMarker();
-      break;
-    case mapmenu::kProperties:
-      EditProperties();
-      break;
-    case mapmenu::kExportDxf:
-      doc_.Commands().Run(command::kExportDxf);
-      break;
-    case mapmenu::kExportAscii:
-      doc_.Commands().Run(command::kExportAscii);
-      break;
-    case mapmenu::kExportTrelwin:
-      doc_.Commands().Run(command::kExportTrelwin);
-      break;
-    case mapmenu::kExportGis:
-      doc_.Commands().Run(command::kExportGis);
-      break;
-    default:
-      break;
+    case mapmenu::kEditMarker: EditMarker(); break;
+    case mapmenu::kProperties: EditProperties(); break;
+    case mapmenu::kExportDxf: doc_.Commands().Run(command::kExportDxf); break;
+    case mapmenu::kExportAscii: doc_.Commands().Run(command::kExportAscii); break;
+    case mapmenu::kExportTrelwin: doc_.Commands().Run(command::kExportTrelwin); break;
+    case mapmenu::kExportGis: doc_.Commands().Run(command::kExportGis); break;
+    default: break;
   }
   return Repaint();
 }

@@ -207,7 +207,8 @@ TEST_F(ExportWindowTest, SaveAsOffersTheProjectType) {
   }});
   Frame().ActionsOf(command::kSaveAs).front()->trigger();
   EXPECT_TRUE(script.Done());
-  EXPECT_EQ(filters, (QStringList{QStringLiteral("Tarvix project (*.tvx)"), QStringLiteral("All files (*)")}));
+  EXPECT_EQ(filters,
+            (QStringList{QStringLiteral("Tarvix project (*.tvx)"), QStringLiteral("All files (*)")}));
 }
 
 TEST_F(ExportWindowTest, ThePointListIsForGpsProjectsOnly) {

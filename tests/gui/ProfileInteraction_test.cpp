@@ -42,6 +42,16 @@ using testing::TempDir;
 
 QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 
+// Answers the next question box with Yes and keeps its text.
+ModalScript AnswerYes(QString& question) {
+  return ModalScript({[&question](QWidget* modal) {
+    auto* box = As<QMessageBox>(modal);
+    ASSERT_NE(box, nullptr);
+    question = box->text();
+    box->button(QMessageBox::Yes)->click();
+  }});
+}
+
 // The program with the demo survey open, its marker list shown.
 class ProfileInteractionTest : public ::testing::Test {
  protected:
@@ -112,12 +122,7 @@ TEST_F(ProfileInteractionTest, AMarkerToolClickAddsARowAndACrossThatSelectionFra
   EXPECT_EQ(Pixel(Painted(), at.x() - 12, at.y()), 0x000000u);
 
   QString question;
-  ModalScript script({[&question](QWidget* modal) {
-    auto* box = As<QMessageBox>(modal);
-    ASSERT_NE(box, nullptr);
-    question = box->text();
-    box->button(QMessageBox::Yes)->click();
-  }});
+  ModalScript script = AnswerYes(question);
   View().setFocus();
   QTest::keyClick(&View(), Qt::Key_Delete);
   EXPECT_TRUE(script.Done());
@@ -146,7 +151,8 @@ TEST_F(ProfileInteractionTest, AFastDragWithAMarkerToolInsertsOnEveryTwentiethTr
 
   std::vector<int> traces;
   std::vector<int> expected;
-  for (std::size_t i = before; i < profile->markers.items.size(); ++i) traces.push_back(profile->markers.items[i].trace);
+  for (std::size_t i = before; i < profile->markers.items.size(); ++i)
+    traces.push_back(profile->markers.items[i].trace);
   for (int g = 0; g <= 200; g += 20) expected.push_back(band.TraceAtColumn(g - band.shift));
   EXPECT_EQ(traces, expected);
   // One step takes the whole run back.
@@ -162,12 +168,7 @@ TEST_F(ProfileInteractionTest, DeleteInTheMarkerListAsksHowManyAndRemovesTheSele
     List().selectionModel()->select(List().model()->index(row, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
   QString question;
-  ModalScript script({[&question](QWidget* modal) {
-    auto* box = As<QMessageBox>(modal);
-    ASSERT_NE(box, nullptr);
-    question = box->text();
-    box->button(QMessageBox::Yes)->click();
-  }});
+  ModalScript script = AnswerYes(question);
   List().setFocus();
   QTest::keyClick(&List(), Qt::Key_Delete);
   EXPECT_TRUE(script.Done());

@@ -75,7 +75,11 @@ TEST(MarkerOperationsTest, DeleteInTheListAsksHowManyAndRemovesTheSelectedRows) 
       {"one row", {2}, -1, "Do you want to delete the marker?", {"one", "two", "four"}},
       {"three rows", {0, 1, 3}, -1, "Do you want to delete the 3 selected markers?", {"three"}},
       // The row clicked off last leaves the document without a selected marker.
-      {"two rows left of three", {0, 2, 3}, 3, "Do you want to delete the 2 selected markers?", {"two", "four"}},
+      {"two rows left of three",
+       {0, 2, 3},
+       3,
+       "Do you want to delete the 2 selected markers?",
+       {"two", "four"}},
   };
   for (const auto& c : cases) {
     MarkerFixture f;
