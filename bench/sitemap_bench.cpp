@@ -1,6 +1,7 @@
 // The site map of a GPS project of 200 profiles of 20,000 traces (a fix at every trace): one
-// paint, and one mouse move over it, whose hover test goes through the map's index, beside the
-// straightforward test of every position.
+// paint of every trace position against the paint of the cached thinned tracks, a scroll step, and one mouse
+// move over it, whose hover test goes through the map's index, beside the straightforward test of every
+// position.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -16,6 +17,8 @@
 #include "BenchRatio.h"
 #include "sitemap/MapFixture.h"
 #include "sitemap/MapHoverOracle.h"
+#include "sitemap/MapPainter.h"
+#include "sitemap/MapPathCache.h"
 #include "sitemap/MapPicking.h"
 
 namespace tarvix {
@@ -44,7 +47,8 @@ struct Survey {
         fixes.push_back({t + 1, latitude, longitude});
       }
       auto& track = f.AddGps(kTraces, fixes);
-      for (int m = 1; m <= 5; ++m) testing::MapFixture::AddMarker(track, m * 3000, "marker " + std::to_string(m));
+      for (int m = 1; m <= 5; ++m)
+        testing::MapFixture::AddMarker(track, m * 3000, "marker " + std::to_string(m));
     }
     f.Show(kWidth, kHeight);
     std::uniform_int_distribution<int> x(50, kWidth - 51);
@@ -86,24 +90,74 @@ class NullCanvas : public Canvas {
   int PixelsPerInchY() const override { return 96; }
 };
 
+// One paint of the plan as the map paints it: every trace position of every track (the paint of
+// old), or the tracks thinned and kept by the cache (built before the timing starts).
+void PaintPlan(Canvas& canvas, MapPathCache* paths) {
+  auto& f = TheSurvey().f;
+  canvas.FillRect({0, 0, kWidth, kHeight}, Rgb(255, 255, 255));
+  MapScene scene{f.doc.project, f.doc.state, f.host.markerList, f.view.Transform(), 4};
+  scene.paths = paths;
+  PaintMapPlan(canvas, scene);
+}
+
+MapPathCache& WarmCache() {
+  static MapPathCache cache;
+  static const bool warm = [] {
+    NullCanvas canvas;
+    PaintPlan(canvas, &cache);
+    return true;
+  }();
+  (void)warm;
+  return cache;
+}
+
+// A scroll by a few pixels, back and forth, so that the map stays where the survey is.
+void ScrollStep(int& step) { TheSurvey().f.view.scrollX += (step++ % 2 == 0) ? 7 : -7; }
+
 void BM_PaintCore(benchmark::State& state) {
-  auto& view = TheSurvey().f.view;
   NullCanvas canvas;
-  for (auto _ : state) view.OnDraw(canvas);
-  benchmark::DoNotOptimize(canvas.points);
+  for (auto _ : state) PaintPlan(canvas, nullptr);
+  state.counters["points"] =
+      benchmark::Counter(static_cast<double>(canvas.points), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PaintCore)->Unit(benchmark::kMillisecond);
 
+void BM_PaintCoreCached(benchmark::State& state) {
+  NullCanvas canvas;
+  auto& cache = WarmCache();
+  for (auto _ : state) PaintPlan(canvas, &cache);
+  state.counters["points"] =
+      benchmark::Counter(static_cast<double>(canvas.points), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PaintCoreCached)->Unit(benchmark::kMillisecond);
+
 #ifdef TARVIX_BENCH_QTCANVAS
-void BM_PaintImage(benchmark::State& state) {
-  auto& view = TheSurvey().f.view;
+template <typename Before>
+void PaintImage(benchmark::State& state, MapPathCache* paths, Before before) {
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  int step = 0;
   for (auto _ : state) {
+    before(step);
     QtCanvas canvas(image);
-    view.OnDraw(canvas);
+    PaintPlan(canvas, paths);
   }
 }
-BENCHMARK(BM_PaintImage)->Unit(benchmark::kMillisecond);
+
+void BM_PaintImage(benchmark::State& state) {
+  PaintImage(state, nullptr, [](int&) {});
+}
+BENCHMARK(BM_PaintImage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PaintImageCached(benchmark::State& state) {
+  PaintImage(state, &WarmCache(), [](int&) {});
+}
+BENCHMARK(BM_PaintImageCached)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ScrollStepImageCached(benchmark::State& state) { PaintImage(state, &WarmCache(), ScrollStep); }
+BENCHMARK(BM_ScrollStepImageCached)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 #endif
 
 void BM_MouseMove(benchmark::State& state) {
@@ -145,6 +199,13 @@ int main(int argc, char** argv) {
   char* qtArgv[] = {program, option, platform, nullptr};
   QGuiApplication application(qtArgc, qtArgv);
 #endif
+  tarvix::TheSurvey();  // built once, outside every timing
   return tarvix::bench::RunWithRatios(
-      argc, argv, {{"BM_MouseMove", "BM_MouseMoveEveryTrace", "Mouse move over 200 profiles of 20000 traces"}});
+      argc, argv,
+      {{"BM_MouseMove", "BM_MouseMoveEveryTrace", "Mouse move over 200 profiles of 20000 traces"},
+       {"BM_PaintCoreCached", "BM_PaintCore", "Plan of 200 profiles of 20000 traces, drawing calls"},
+       {"BM_PaintImageCached/repeats:5_median", "BM_PaintImage/repeats:5_median",
+        "Plan of 200 profiles of 20000 traces into an image (medians)"},
+       {"BM_ScrollStepImageCached/repeats:5_median", "BM_PaintImage/repeats:5_median",
+        "A scroll step of that plan into an image (medians)"}});
 }

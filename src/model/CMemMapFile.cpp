@@ -82,10 +82,15 @@ std::string CMemMapFile::MappingNameOf(const std::string& path) {
 
 bool CMemMapFile::Open(const std::string& path) {
   Close();
+  openError = 0;
   fileHandle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fileHandle < 0) return false;
+  if (fileHandle < 0) {
+    openError = errno;
+    return false;
+  }
   struct stat info {};
-  if (::fstat(fileHandle, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
+  if (::fstat(fileHandle, &info) != 0) openError = errno;
+  if (openError != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0 ||
       static_cast<std::uint64_t>(info.st_size) >= kSizeLimit) {
     Close();
     return false;
@@ -94,6 +99,7 @@ bool CMemMapFile::Open(const std::string& path) {
   mappingName = MappingNameOf(path);
   void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fileHandle, 0);
   if (mapped == MAP_FAILED) {
+    openError = errno;
     Close();
     return false;
   }

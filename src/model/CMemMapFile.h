@@ -24,6 +24,9 @@ class CMemMapFile {
   // Why the last Lock failed: 0 when another program holds the file, else the error of a file
   // system that cannot lock it.
   int lockError = 0;
+  // Why the last Open failed: the system's error, or 0 for a file that is empty, too large or
+  // not a regular file.
+  int openError = 0;
 
   // Maps an existing, non-empty file smaller than 4 GiB.
   bool Open(const std::string& path);

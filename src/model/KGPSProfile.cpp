@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -36,32 +35,45 @@ point3D Between(const CCoord& earlier, const CCoord& later, std::int64_t trace) 
 }
 
 // strtol of a 32-bit long: out-of-range numbers stop at the limits, no number reads as 0.
-std::int32_t LeadingInt(const std::string& text) {
-  const long long value = std::strtoll(text.c_str(), nullptr, 10);
-  return static_cast<std::int32_t>(std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
-                                                         std::numeric_limits<std::int32_t>::max()));
+std::int32_t LeadingInt(std::string_view text) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      FieldToLong(text), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-bool IsHemisphere(std::string text, const char* expected) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text == expected;
+bool IsHemisphere(std::string_view text, char expected) {
+  return text.size() == 1 && std::toupper(static_cast<unsigned char>(text[0])) == expected;
 }
 
 // Only fields followed by a TAB count; the text after the last TAB is never used.
-std::optional<CCoord> ParseFix(const std::string& line) {
+std::optional<CCoord> ParseFix(std::string_view line) {
   CCoord fix;
   int field = 0;
-  for (std::size_t start = 0, tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
-    const std::string text = line.substr(start, tab - start);
+  for (std::size_t start = 0, tab; (tab = line.find('\t', start)) != std::string_view::npos;
+       start = tab + 1) {
+    const std::string_view text = line.substr(start, tab - start);
     switch (++field) {
-      case 1: fix.trace = LeadingInt(text); break;
-      case 4: fix.latitude = std::strtod(text.c_str(), nullptr); break;
-      case 5: if (!IsHemisphere(text, "N")) fix.latitude = -fix.latitude; break;
-      case 6: fix.longitude = std::strtod(text.c_str(), nullptr); break;
-      case 7: if (!IsHemisphere(text, "E")) fix.longitude = -fix.longitude; break;
-      case 8: fix.altitude = std::strtod(text.c_str(), nullptr); break;
-      default: break;
+      case 1:
+        fix.trace = LeadingInt(text);
+        break;
+      case 4:
+        fix.latitude = FieldToDouble(text);
+        break;
+      case 5:
+        if (!IsHemisphere(text, 'N')) fix.latitude = -fix.latitude;
+        break;
+      case 6:
+        fix.longitude = FieldToDouble(text);
+        break;
+      case 7:
+        if (!IsHemisphere(text, 'E')) fix.longitude = -fix.longitude;
+        break;
+      case 8:
+        fix.altitude = FieldToDouble(text);
+        break;
+      default:
+        break;
     }
+    if (field == 8) break;  // nothing further is read
   }
   if (field < 6) return std::nullopt;
   return fix;
@@ -101,9 +113,10 @@ bool KGPSProfile::WriteCoordinates(const std::string& basePath) const {
   if (!out.IsOpen()) return false;
   const WrittenTime now = FormatWrittenTime(std::time(nullptr));
   for (const auto& fix : coords)
-    out.WriteLine(Format("%d\t%s\t%s\t%-14.11f\t%s\t%-14.11f\t%s\t%-5.1f\tM\t0.0", fix->trace, now.date.c_str(),
-                         now.time.c_str(), std::fabs(fix->latitude), fix->latitude >= 0 ? "N" : "S",
-                         std::fabs(fix->longitude), fix->longitude >= 0 ? "E" : "W", fix->altitude));
+    out.WriteLine(Format("%d\t%s\t%s\t%-14.11f\t%s\t%-14.11f\t%s\t%-5.1f\tM\t0.0", fix->trace,
+                         now.date.c_str(), now.time.c_str(), std::fabs(fix->latitude),
+                         fix->latitude >= 0 ? "N" : "S", std::fabs(fix->longitude),
+                         fix->longitude >= 0 ? "E" : "W", fix->altitude));
   return out.Commit();
 }
 
@@ -139,10 +152,10 @@ void KGPSProfile::InterpolateRun(std::int64_t first, std::int64_t count, Emit&& 
   const CCoord& front = *coords.front();
   const CCoord& back = *coords.back();
   auto firstAtOrAfter = [this](std::int64_t trace, std::size_t from) {
-    return static_cast<std::size_t>(
-        std::find_if(coords.begin() + static_cast<std::ptrdiff_t>(from), coords.end(),
-                     [trace](const auto& fix) { return fix->trace >= trace; }) -
-        coords.begin());
+    return static_cast<std::size_t>(std::find_if(coords.begin() + static_cast<std::ptrdiff_t>(from),
+                                                 coords.end(),
+                                                 [trace](const auto& fix) { return fix->trace >= trace; }) -
+                                    coords.begin());
   };
   // With ascending fixes the first fix at or after the trace only moves forward along the run,
   // and finding it for the first trace by binary search keeps single look-ups cheap.

@@ -59,17 +59,17 @@ const KeyedField kReadKeys[] = {
     {"MATERIAL:", &KHeaderInfo::material},
 };
 
-void Assign(KHeaderInfo& header, const FieldRef& field, const std::string& value) {
+void Assign(KHeaderInfo& header, const FieldRef& field, std::string_view value) {
   struct Visitor {
     KHeaderInfo& header;
-    const std::string& value;
+    std::string_view value;
     void operator()(int KHeaderInfo::*member) const {
       if (auto number = ExtractInt(value)) header.*member = *number;
     }
     void operator()(double KHeaderInfo::*member) const {
       if (auto number = ExtractDouble(value)) header.*member = *number;
     }
-    void operator()(std::string KHeaderInfo::*member) const { header.*member = value; }
+    void operator()(std::string KHeaderInfo::*member) const { header.*member = std::string(value); }
   };
   std::visit(Visitor{header, value}, field);
 }
@@ -79,9 +79,10 @@ std::string Int(int value) { return std::to_string(value); }
 
 }  // namespace
 
-bool KHeaderInfo::Read(const std::string& basePath) {
+bool KHeaderInfo::Read(const std::string& basePath, int* openError) {
   headerPath = basePath + headerExt;
   TextLineReader reader(headerPath);
+  if (openError) *openError = reader.OpenError();
   if (!reader.IsOpen()) return false;
   while (auto line = reader.ReadLine(kMaxLine)) {
     for (const auto& [key, field] : kReadKeys) {

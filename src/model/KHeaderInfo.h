@@ -45,7 +45,8 @@ class KHeaderInfo {
   int positiveDirection = 1;
   std::string headerPath;
 
-  bool Read(const std::string& basePath);
+  // False when the file cannot be opened; `openError` then takes the system's reason (an errno value).
+  bool Read(const std::string& basePath, int* openError = nullptr);
   bool Write();
   bool CopyTo(const std::string& directory) const;
 

@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kMaxLine = 65536;
 constexpr std::size_t kVersionKeyLength = 15;  // "HEADER VERSION:"
 
-bool IsBlank(const std::string& line) {
+bool IsBlank(std::string_view line) {
   for (char c : line)
     if (!std::isspace(static_cast<unsigned char>(c))) return false;
   return true;
@@ -53,9 +53,10 @@ bool ParseMarkerLine(const std::string& line, KMarker& marker) {
 
 }  // namespace
 
-bool KMarkerList::Read(const std::string& basePath) {
+bool KMarkerList::Read(const std::string& basePath, int* openError) {
   markerPath = basePath + markerExt;
   TextLineReader reader(markerPath);
+  if (openError) *openError = reader.OpenError();
   if (!reader.IsOpen()) return false;
 
   auto first = reader.ReadLine(kMaxLine);
@@ -68,7 +69,7 @@ bool KMarkerList::Read(const std::string& basePath) {
   while (auto line = reader.ReadLine(kMaxLine)) {
     if (IsBlank(*line)) continue;
     KMarker marker;
-    if (ParseMarkerLine(*line, marker)) items.push_back(marker);
+    if (ParseMarkerLine(std::string(*line), marker)) items.push_back(marker);
   }
   return true;
 }

@@ -1,6 +1,8 @@
 #include "model/KRadarProfile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "filters/ScopedFilterList.h"
 #include "model/FileCopy.h"
@@ -32,6 +34,17 @@ void ApplyFilters(const std::int32_t* source, std::int32_t* destination,
   FilterList().Apply32(source, destination, description);
 }
 
+// The system itself refused the file, for the lack of descriptors or memory.
+bool RefusedBySystem(int error) { return error == EMFILE || error == ENFILE || error == ENOMEM; }
+
+// Why a file did not open: a missing file as the program has always said it, the lack of
+// descriptors so that the user knows the file is fine, anything else with the system's reason.
+std::string Refusal(const std::string& cannot, const std::string& path, int error) {
+  if (error == EMFILE || error == ENFILE) return "Too many files are open to load " + path + ".";
+  if (error == 0 || error == ENOENT) return cannot + path;
+  return cannot + path + "\n" + std::strerror(error);
+}
+
 }  // namespace
 
 KRadarProfile::KRadarProfile() : dataExt(App().is32BitData ? ".rd7" : ".rd3") {}
@@ -46,14 +59,19 @@ bool KRadarProfile::Load(const std::string& basePath) {
 }
 
 bool KRadarProfile::Load(const std::string& basePath, std::string& problem) {
-  if (!header.Read(basePath)) {
-    problem = "Cannot read header file:\n" + basePath + header.headerExt;
+  int error = 0;
+  if (!header.Read(basePath, &error)) {
+    problem = Refusal("Cannot read header file:\n", header.headerPath, error);
     return false;
   }
-  markers.Read(basePath);
+  // Markers that exist but cannot be read now would be lost at the next save.
+  if (!markers.Read(basePath, &error) && RefusedBySystem(error)) {
+    problem = Refusal("Cannot read marker file:\n", markers.markerPath, error);
+    return false;
+  }
   dataPath = basePath + dataExt;
   if (!dataFile.Open(dataPath)) {
-    problem = "Cannot read data file:\n" + dataPath;
+    problem = Refusal("Cannot read data file:\n", dataPath, dataFile.openError);
     return false;
   }
   const bool wide = dataExt == ".rd7";

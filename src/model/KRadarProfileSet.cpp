@@ -1,5 +1,7 @@
 #include "model/KRadarProfileSet.h"
 
+#include <cmath>
+
 #include <utility>
 
 #include "model/KBaseLineProfile.h"
@@ -42,11 +44,25 @@ void KRadarProfileSet::SortProfiles() {
   auto distance = [this](std::size_t i) {
     return static_cast<const KBaseLineProfile&>(*profiles[i]).xDist2Base;
   };
-  // An exchange sort, as the stored order of equal distances depends on it.
+  auto outOfOrder = [&](std::size_t i, std::size_t j) {
+    return descending ? distance(j) > distance(i) : distance(i) > distance(j);
+  };
+  // An exchange sort, as the stored order of equal distances depends on it. When all but the
+  // last profile are in order (a profile was just added), its passes only ever exchange with the
+  // last place, so one pass over that place gives the same order without the square of the count.
+  const std::size_t last = profiles.size() - 1;
+  bool orderedBeforeLast = true;
+  // (A distance that is not a number compares with nothing, so it leaves the order to the full sort.)
+  for (std::size_t i = 0; i < last && orderedBeforeLast; ++i)
+    orderedBeforeLast = !std::isnan(distance(i)) && (i + 1 == last || !outOfOrder(i, i + 1));
+  if (orderedBeforeLast) {
+    for (std::size_t i = 0; i < last; ++i)
+      if (outOfOrder(i, last)) std::swap(profiles[i], profiles[last]);
+    return;
+  }
   for (std::size_t i = 0; i + 1 < profiles.size(); ++i)
     for (std::size_t j = i + 1; j < profiles.size(); ++j)
-      if ((!descending && distance(i) > distance(j)) || (descending && distance(j) > distance(i)))
-        std::swap(profiles[i], profiles[j]);
+      if (outOfOrder(i, j)) std::swap(profiles[i], profiles[j]);
 }
 
 }  // namespace tarvix

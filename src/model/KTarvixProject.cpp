@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "settings/AppContext.h"
-#include "settings/TextHelpers.h"
 #include "filters/FiltersFilePath.h"
 #include "filters/ScopedFilterList.h"
+#include "model/DescriptorReserve.h"
 #include "model/FileCopy.h"
 #include "model/KBaseLineProfile.h"
 #include "model/ProjectFileReader.h"
@@ -128,17 +127,20 @@ void ReadGpsSet(ProjectValues& values, const std::string& directory, KTarvixProj
   }
 }
 
-// One message for everything that did not load: where the file is damaged and each profile left out.
+// One message for everything that did not load: where the file is damaged and each profile left
+// out, the first few of them by name when many are, so the message still fits the screen.
 void ShowLoadProblems(const KTarvixProject& project, const std::string& fileName) {
+  constexpr std::size_t kNamed = 20;
   std::string problems;
   std::size_t count = 0;
   for (const auto& set : project.sets)
     for (const auto& entry : set->unloaded) {
+      if (++count > kNamed) continue;
       std::string problem = entry.problem;
       std::replace(problem.begin(), problem.end(), '\n', ' ');
       problems += "\n" + problem;
-      ++count;
     }
+  if (count > kNamed) problems += "\n... and " + std::to_string(count - kNamed) + " more.";
   if (project.damage.empty() && count == 0) return;
   std::string text;
   if (!project.damage.empty())
@@ -174,6 +176,7 @@ bool KTarvixProject::Read(const std::string& path) {
   ProjectFileReader in(path);
   if (!in.IsOpen()) return false;
   sets.clear();
+  const DescriptorReserve reserve;
   damage.clear();
   ProjectValues values(in);
   version = in.KeyedInt(8).value_or(0);  // "VERSION:"

@@ -14,20 +14,6 @@ bool IsSpace(int c) { return c != EOF && std::isspace(static_cast<unsigned char>
 bool IsDigit(int c) { return c != EOF && std::isdigit(static_cast<unsigned char>(c)); }
 }  // namespace
 
-ProjectFileReader::ProjectFileReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {}
-
-ProjectFileReader::~ProjectFileReader() {
-  if (file_) std::fclose(file_);
-}
-
-int ProjectFileReader::Peek() {
-  const int c = std::getc(file_);
-  if (c != EOF) std::ungetc(c, file_);
-  return c;
-}
-
-int ProjectFileReader::Get() { return std::getc(file_); }
-
 bool ProjectFileReader::AtEnd() { return Peek() == EOF; }
 
 void ProjectFileReader::SkipKey(std::size_t keyLength) {

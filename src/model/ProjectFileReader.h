@@ -1,7 +1,8 @@
 #pragma once
-#include <cstdio>
 #include <optional>
 #include <string>
+
+#include "model/BufferedFile.h"
 
 namespace tarvix {
 
@@ -9,12 +10,9 @@ namespace tarvix {
 // skips as many characters as its key has (the key's text is never compared).
 class ProjectFileReader {
  public:
-  explicit ProjectFileReader(const std::string& path);
-  ~ProjectFileReader();
-  ProjectFileReader(const ProjectFileReader&) = delete;
-  ProjectFileReader& operator=(const ProjectFileReader&) = delete;
+  explicit ProjectFileReader(const std::string& path) : file_(path) {}
 
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return file_.IsOpen(); }
   bool AtEnd();
 
   // Skips the key (stopping early after a line end), reads a number, then skips white space
@@ -27,13 +25,13 @@ class ProjectFileReader {
   std::string NameLine();
 
  private:
-  int Peek();
-  int Get();
+  int Peek() { return file_.Peek(); }
+  int Get() { return file_.Get(); }
   void SkipKey(std::size_t keyLength);
   void SkipWhiteSpace();
   std::string NumberText(bool allowFraction);
 
-  std::FILE* file_;
+  BufferedFile file_;
 };
 
 }  // namespace tarvix

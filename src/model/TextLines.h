@@ -1,7 +1,10 @@
 #pragma once
-#include <cstdio>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "model/BufferedFile.h"
 
 namespace tarvix {
 
@@ -10,23 +13,30 @@ namespace tarvix {
 // of line can stall a reader.
 class TextLineReader {
  public:
-  explicit TextLineReader(const std::string& path);
-  ~TextLineReader();
-  TextLineReader(const TextLineReader&) = delete;
-  TextLineReader& operator=(const TextLineReader&) = delete;
+  explicit TextLineReader(const std::string& path) : file_(path) {}
 
-  bool IsOpen() const { return file_ != nullptr; }
-  std::optional<std::string> ReadLine(std::size_t maxLength);
+  bool IsOpen() const { return file_.IsOpen(); }
+  // Why the file did not open (an errno value); 0 when it did.
+  int OpenError() const { return file_.OpenError(); }
+  // The next line without its line end; it stays valid until the next call.
+  std::optional<std::string_view> ReadLine(std::size_t maxLength);
 
  private:
-  std::FILE* file_;
+  BufferedFile file_;
+  std::string spanning_;  // a line that runs over the end of a block
 };
 
 // Parses a number the way stream extraction does: leading white space skipped, parsing stops at
 // the first character that cannot continue the number. Nothing is returned when no number starts
 // the text or it does not fit the type.
-std::optional<int> ExtractInt(const std::string& text);
-std::optional<double> ExtractDouble(const std::string& text);
+std::optional<int> ExtractInt(std::string_view text);
+std::optional<double> ExtractDouble(std::string_view text);
+
+// A field read as the C library's strtol and strtod read it on its own (white space first, then as
+// much of a number as there is, 0 when there is none), without looking past the field's end.
+// strtol's result saturates at the limits of its 64-bit long.
+std::int64_t FieldToLong(std::string_view field);
+double FieldToDouble(std::string_view field);
 
 // "1 profile", "3 profiles": a count and its noun, plural but for one.
 std::string Counted(std::size_t count, const std::string& noun);

@@ -1,6 +1,7 @@
 #include "profileview/Migration.h"
 
 #include "profileview/MigrationBlock.h"
+#include "profileview/MigrationSums.h"
 
 namespace tarvix {
 
@@ -22,7 +23,9 @@ bool Migration::Run(std::span<Sample> block, int count, const MigrationParameter
       block.size() < static_cast<std::size_t>(count) * static_cast<std::size_t>(parameters.samples))
     return false;
   if (count == 0 || !block_->Prepare(parameters, count)) return true;
-  block_->Migrate(block.data(), parameters.samples, AvailableLaneSums().back());
+  // A fused sum's last bit moves a 16-bit sample by one at most, but a 32-bit sample, finer than a
+  // float, by several: those keep the plain walk's rounding.
+  block_->Migrate(block.data(), parameters.samples, FastestLaneSums(sizeof(Sample) == 2));
   return true;
 }
 

@@ -11,16 +11,21 @@ struct MigrationTerm {
   float weight;
 };
 
-constexpr int kMaxLanes = 64;
+constexpr int kMaxLanes = 128;
 
 // Sums a depth's terms for `lanes` consecutive output traces starting at base:
 // sum[v] = the terms' row[v] × weight, added in the order of the terms.
 struct LaneSums {
   int lanes;
   void (*run)(const MigrationTerm* terms, std::size_t count, const float* base, float* sum);
+  // Fused multiply-adds round each product with its sum, so a sum may differ in its last bit.
+  bool fused;
 };
 
-// Every summation the processor runs, narrowest first; all give the same sums.
+// Every summation the processor runs, the fastest last (the widest vectors, fused where the
+// processor has it); the unfused ones give the same sums as a plain walk.
 std::vector<LaneSums> AvailableLaneSums();
+// The fastest of them, unfused unless fused sums are allowed.
+const LaneSums& FastestLaneSums(bool fusedAllowed);
 
 }  // namespace tarvix

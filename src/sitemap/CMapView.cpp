@@ -121,11 +121,13 @@ void CMapView::Tell(const MapResponse& response) const {
 
 void CMapView::OnUpdate(ViewHint) {
   hoverIndex_.Invalidate();
+  paths_.Invalidate();
   Tell(Repaint());
 }
 
 void CMapView::OnInitialUpdate() {
   hoverIndex_.Invalidate();
+  paths_.Invalidate();
   PlaceScrollBars(bars_.horizontal, bars_.vertical, client_);
   FitAll();
   UpdateScrollBars();
@@ -135,6 +137,7 @@ void CMapView::OnInitialUpdate() {
 
 void CMapView::RepaintNow() {
   hoverIndex_.Invalidate();
+  paths_.Invalidate();
   Tell(Repaint());
 }
 
@@ -158,7 +161,9 @@ bool CMapView::HasProfiles() const {
 void CMapView::OnDraw(Canvas& canvas) {
   printMargin = 0;
   canvas.FillRect({0, 0, client_.cx, client_.cy}, kWhite);
-  PaintMapPlan(canvas, {doc_.project, doc_.state, markers_, Transform(), App().settings.MaxProfile});
+  MapScene scene{doc_.project, doc_.state, markers_, Transform(), App().settings.MaxProfile};
+  scene.paths = &paths_;
+  PaintMapPlan(canvas, scene);
   if (showScales && HasProfiles()) DrawAxes(canvas);
 }
 

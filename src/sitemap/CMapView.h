@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "sitemap/MapEvents.h"
 #include "sitemap/MapHoverIndex.h"
+#include "sitemap/MapPathCache.h"
 #include "sitemap/MapScrollBars.h"
 #include "sitemap/MapToolTip.h"
 #include "sitemap/MapTransform.h"
@@ -135,6 +136,7 @@ class CMapView : public MapDocumentView, public PrintableView {
   Size client_;
   MapScrollBars bars_;
   MapHoverIndex hoverIndex_;
+  MapPathCache paths_;
   std::optional<MapToolTip> toolTip_;
   bool mouseLeft_ = false;
   std::optional<MapContextMenu> menu_;

@@ -5,6 +5,7 @@
 
 #include "model/KBaseLineProfile.h"
 #include "model/KTarvixProject.h"
+#include "sitemap/MapPathCache.h"
 #include "viewstate/DisplayDirection.h"
 #include "viewstate/DisplayState.h"
 #include "viewstate/MarkerDrawing.h"
@@ -74,7 +75,9 @@ class PlanPainter {
   void PaintProfile(const KRadarProfile& profile, const Pen& pen) {
     const int traces = profile.header.lastTrace;
     std::vector<Point> line;
-    if (profile.IsGPSProfile()) {
+    if (profile.IsGPSProfile() && scene_.paths) {
+      scene_.paths->ScreenPath(profile, scene_.transform, line);
+    } else if (profile.IsGPSProfile()) {
       profile.GetTracePositions(points_, 0, traces);
       line.reserve(points_.size());
       for (const auto& p : points_) AppendPixel(line, ToScreen(p));

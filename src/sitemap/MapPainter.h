@@ -6,6 +6,7 @@ namespace tarvix {
 
 class KRadarProfile;
 class KTarvixProject;
+class MapPathCache;
 class MarkerListModel;
 struct DisplayState;
 
@@ -20,6 +21,8 @@ struct MapScene {
   // On paper the plan is drawn plainly, its marker symbols in their shapes at this scale.
   bool onPaper = false;
   double symbolScale = 1.0;
+  // The screen's thinned GPS tracks; without it every trace position is drawn.
+  MapPathCache* paths = nullptr;
 };
 
 // Draws every baseline, profile and visible marker. On screen it highlights the current set, the

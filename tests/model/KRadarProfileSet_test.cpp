@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "model/KBaseLineProfile.h"
 #include "model/KTarvixProject.h"
 #include "support/SurveyBuilder.h"
@@ -17,7 +20,8 @@ using testing::TestApp;
 
 std::string Order(const KRadarProfileSet& set) {
   std::string names;
-  for (const auto& profile : set.profiles) names += profile->GetDataPath().substr(profile->GetDataPath().size() - 5, 1);
+  for (const auto& profile : set.profiles)
+    names += profile->GetDataPath().substr(profile->GetDataPath().size() - 5, 1);
   return names;
 }
 
@@ -39,6 +43,33 @@ TEST(KRadarProfileSetTest, AddingSortsByDistanceWithTheExchangeSort) {
   const auto& first = static_cast<KBaseLineProfile&>(*set.profiles.front());
   EXPECT_EQ(first.baselineStop.x, 10);
   EXPECT_EQ(first.xAngle, 90);
+}
+
+// Adding sorts in passes over the last place only when the rest is in order; the order must stay
+// the full exchange sort's, ties and distances that are not numbers included.
+TEST(KRadarProfileSetTest, AddingKeepsTheFullExchangeSortsOrder) {
+  TestApp app;
+  TempDir dir;
+  SurveyBuilder survey(dir.Path().string());
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<double> cases[] = {
+      {3, 1, 2, 1, 3, 0, 2}, {1, 2, 3, 4, 0}, {2, nan, 1, 3, 0, nan, 2}, {nan, 5, 1, 3}};
+  for (const auto& distances : cases) {
+    KRadarProfileSet set;
+    std::vector<std::pair<std::string, double>> expected;
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+      const std::string name(1, static_cast<char>('A' + i));
+      survey.Profile(name, 4, 2, true);
+      ASSERT_TRUE(set.AddBaseLineProfile(survey.BasePath(name), {0, 0, 0}, {10, 0, 0}, 1, 90, distances[i]));
+      expected.emplace_back(name, distances[i]);
+      for (std::size_t a = 0; a + 1 < expected.size(); ++a)
+        for (std::size_t b = a + 1; b < expected.size(); ++b)
+          if (expected[a].second > expected[b].second) std::swap(expected[a], expected[b]);
+      std::string names;
+      for (const auto& entry : expected) names += entry.first;
+      EXPECT_EQ(Order(set), names) << "after adding " << name;
+    }
+  }
 }
 
 TEST(KRadarProfileSetTest, FailedAddLeavesTheSetUnchangedAndFirstProfileDetectsWidth) {

@@ -61,6 +61,25 @@ bool Migrated(std::vector<Sample>& block, int count, const MigrationParameters& 
   return migration.Apply(std::span<Sample>(block), count, p);
 }
 
+// The migrated block equals the oracle's; fused sums may move a few samples by one.
+template <typename Sample>
+void ExpectOracleSamples(const std::vector<Sample>& fast, const std::vector<Sample>& oracle, bool fused) {
+  ASSERT_EQ(fast.size(), oracle.size());
+  if (!fused) {
+    ASSERT_EQ(fast, oracle);
+    return;
+  }
+  std::size_t differing = 0;
+  std::int64_t largest = 0;
+  for (std::size_t i = 0; i < fast.size(); ++i) {
+    const std::int64_t d = std::abs(std::int64_t(fast[i]) - std::int64_t(oracle[i]));
+    differing += d != 0;
+    largest = std::max(largest, d);
+  }
+  EXPECT_LE(largest, 1);
+  EXPECT_LE(differing * 20, fast.size()) << "most samples are exact";
+}
+
 template <typename Sample>
 void ExpectMatchesOracle(Migration& migration, const OracleCase& c, unsigned seed) {
   const int S = c.parameters.samples;
@@ -69,7 +88,7 @@ void ExpectMatchesOracle(Migration& migration, const OracleCase& c, unsigned see
   auto oracle = input;
   ASSERT_TRUE(migration.Apply(std::span<Sample>(fast), c.count, c.parameters));
   ASSERT_GT(MigrateOracle(std::span<Sample>(oracle), c.count, c.parameters), 0);
-  ASSERT_EQ(fast, oracle);
+  ExpectOracleSamples(fast, oracle, FastestLaneSums(sizeof(Sample) == 2).fused);
   const int z0 = std::max(c.parameters.zeroLevel, 0);
   for (int j = 0; j < c.count; ++j)
     for (int i = 0; i < z0; ++i)
@@ -102,7 +121,8 @@ TEST(MigrationTest, EqualsTheStraightforwardWalkSampleForSample) {
   }
 }
 
-// The processor picks the widest summation; every narrower one must give the same block.
+// The processor picks the fastest summation; every other gives the same block, the fused ones
+// within one.
 TEST(MigrationTest, EverySummationWidthGivesTheSameBlock) {
   const int count = 150, S = 200;
   const MigrationParameters p = Survey(S, 12);
@@ -111,11 +131,11 @@ TEST(MigrationTest, EverySummationWidthGivesTheSameBlock) {
   MigrateOracle(std::span<std::int16_t>(expected), count, p);
   MigrationBlock layout;
   for (const LaneSums& sums : AvailableLaneSums()) {
-    SCOPED_TRACE(sums.lanes);
+    SCOPED_TRACE(std::to_string(sums.lanes) + (sums.fused ? " fused" : ""));
     auto block = input;
     ASSERT_TRUE(layout.Prepare(p, count));
     layout.Migrate(block.data(), S, sums);
-    EXPECT_EQ(block, expected);
+    ExpectOracleSamples(block, expected, sums.fused);
   }
 }
 

@@ -65,5 +65,26 @@ TEST(CliTracesTest, FiltersAndMigratesTheTracesRead) {
   EXPECT_EQ(RunCli(missing, config.Path().string()).status, 1);
 }
 
+// Long requests are read and printed a window at a time; the windows join without a seam, and
+// the zeros before and after the file stay in their places.
+TEST(CliTracesTest, LongRequestsComeOutWholeAcrossWindows) {
+  testing::TempDir dir;
+  testing::TempDir config;
+  testing::SurveyBuilder survey(dir.Path().string());
+  constexpr int kTraces = 9001;
+  const auto base = survey.Profile("long", 2, kTraces, true);
+  const auto result = RunCli({"traces", base, "--first", "-3", "--count", std::to_string(kTraces + 6)},
+                             config.Path().string());
+  ASSERT_EQ(result.status, 0);
+  const auto traces = ParseTraces(result.out);
+  ASSERT_EQ(traces.size(), std::size_t(kTraces + 6));
+  for (int i = 0; i < kTraces + 6; ++i) {
+    const int t = i - 3;
+    const std::vector<int> expected =
+        t < 0 || t >= kTraces ? std::vector<int>{0, 0} : std::vector<int>{t * 100, t * 100 + 1};
+    ASSERT_EQ(traces[i], expected) << "trace " << t;
+  }
+}
+
 }  // namespace
 }  // namespace tarvix

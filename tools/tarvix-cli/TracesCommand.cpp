@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstdint>
 #include <iostream>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -14,8 +17,11 @@ namespace {
 
 constexpr int kMaxTraces = 1 << 20;
 
+// Traces are printed a window at a time, so that the text of a long request is never held whole.
+constexpr int kWindow = 4000;
+
 template <typename Sample>
-void PrintTraces(const std::vector<Sample>& samples, int count, int perTrace) {
+void PrintTraces(const Sample* samples, int count, int perTrace) {
   std::string text;
   for (int t = 0; t < count; ++t) {
     for (int s = 0; s < perTrace; ++s) {
@@ -35,17 +41,35 @@ void ReadInto(const KRadarProfile& profile, std::int32_t* samples, int first, in
   profile.ReadTraces32(samples, first, count, filtered);
 }
 
-// Reads the traces and, when asked, migrates them as one block, as the profile view migrates its
-// trace window.
+// Plain traces are read and printed window by window, in memory of one window whatever the
+// count. The filter chain and migration see the traces read as one block (a trace's result
+// depends on its neighbours and migration scales the block as a whole), so that block is read
+// whole; only its text is still written a window at a time.
 template <typename Sample>
 void ReadAndPrint(const KRadarProfile& profile, int first, int count, bool filtered, bool migrate) {
   const int perTrace = std::max(profile.header.samples, 0);
+  if (!filtered && !migrate) {
+    std::vector<Sample> window(std::size_t(std::min(count, kWindow)) * std::size_t(perTrace));
+    for (int done = 0; done < count; done += kWindow) {
+      const int traces = std::min(kWindow, count - done);
+      const std::int64_t start = std::int64_t(first) + done;  // past every file near the int limit
+      if (start > std::numeric_limits<int>::max())
+        std::fill(window.begin(), window.end(), Sample{0});
+      else
+        ReadInto(profile, window.data(), static_cast<int>(start), traces, false);
+      PrintTraces(window.data(), traces, perTrace);
+    }
+    return;
+  }
   std::vector<Sample> samples(std::size_t(count) * std::size_t(perTrace));
   ReadInto(profile, samples.data(), first, count, filtered);
   if (migrate)
-    Migration().Apply(std::span<Sample>(samples), count,
-                      MigrationParametersOf(profile.header, App().settings.Velocity, App().settings.ZeroLevel));
-  PrintTraces(samples, count, perTrace);
+    Migration().Apply(
+        std::span<Sample>(samples), count,
+        MigrationParametersOf(profile.header, App().settings.Velocity, App().settings.ZeroLevel));
+  for (int done = 0; done < count; done += kWindow)
+    PrintTraces(samples.data() + std::size_t(done) * std::size_t(perTrace), std::min(kWindow, count - done),
+                perTrace);
 }
 
 }  // namespace
@@ -59,7 +83,8 @@ int RunTraces(const std::vector<std::string>& words) {
   if (!first) return UsageError(error);
   const auto count = line->IntOption("count", error);
   if (!count) return UsageError(error);
-  if (*count < 0 || *count > kMaxTraces) return UsageError("--count must lie in 0.." + std::to_string(kMaxTraces));
+  if (*count < 0 || *count > kMaxTraces)
+    return UsageError("--count must lie in 0.." + std::to_string(kMaxTraces));
   CliSession session;
   if (!session.Start(*line, error)) return UsageError(error);
 

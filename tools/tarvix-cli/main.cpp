@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "model/OpenFileLimit.h"
 
 namespace tarvix::cli {
 
@@ -26,7 +27,8 @@ const char* kUsageText =
     "      WGS-84 latitude/longitude to UTM zone, northing and easting (--regular: no exception zones)\n"
     "  latlon ZONE NORTHING EASTING\n"
     "      WGS-84 UTM to latitude and longitude\n"
-    "  map PATH --out FILE.png [--width W] [--height H] [--utm] [--grid] [--no-scales] [--set NAME=VALUE]...\n"
+    "  map PATH --out FILE.png [--width W] [--height H] [--utm] [--grid] [--no-scales] [--set "
+    "NAME=VALUE]...\n"
     "      draws the site map of a .tvx project, fitted as when first shown (default 1200 x 900)\n"
     "  export PROJECT.tvx --format ascii|trelwin|dxf|gpkg|geojson|kml|shp --out FILE [--type N] [--utm]\n"
     "         [--objects baselines,profiles,markers] [--radius R] [--set NAME=VALUE]...\n"
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
       {"export-segy", RunExportSegy},
       {"print", RunPrint}};
   if (argc < 2) return UsageError("");
+  tarvix::RaiseOpenFileLimit();  // a large project keeps a file open per profile
   const auto command = commands.find(argv[1]);
   if (command == commands.end()) return UsageError(std::string("unknown command ") + argv[1]);
   return command->second(std::vector<std::string>(argv + 2, argv + argc));
