@@ -205,9 +205,10 @@ TraceWindowRequest CTarvixView::RequestFor(const std::vector<DisplayedProfile>& 
 }
 
 bool CTarvixView::ReloadTraceWindow() {
+  // Whatever was read or is being read is out of date, even when nothing is left to show.
+  loader_.Forget();
   const auto bands = Displayed();
   if (doc_.state.currentSet < 0 || bands.empty()) return true;
-  loader_.Forget();
   std::optional<WaitCursor> wait;
   if (CurrentReading().migrate && loader_.ReadsAtOnce()) wait.emplace(App().ui);
   loader_.Want(RequestFor(bands, wantedStart_));
@@ -230,8 +231,8 @@ bool CTarvixView::WindowFor(int column, int width) {
 void CTarvixView::ReadAhead(const std::vector<DisplayedProfile>& bands, int column, int width) {
   // From this near an edge on, the next window is read while the view scrolls on.
   constexpr int kReadAheadColumns = TraceWindow::kTraces / 4;
-  const int moved = column - previousScroll.column;
-  if (moved != 0) scrollDirection_ = moved > 0 ? 1 : -1;
+  if (column != lastColumn_) scrollDirection_ = column > lastColumn_ ? 1 : -1;
+  lastColumn_ = column;
   const int end = wantedStart_ + TraceWindow::kTraces;
   // The start the view will choose as it leaves the window column by column.
   int next = wantedStart_;

@@ -149,6 +149,8 @@ class CTarvixView : public ProfileDocumentView, public PrintableView {
   // The start the window is to have, chosen as the scrolling reaches it; the window shown keeps
   // its own start until the wanted one is read.
   int wantedStart_ = 0;
+  // Which way the view scrolled last, from the column it was last asked for.
+  int lastColumn_ = 0;
   int scrollDirection_ = 0;
   SampleColourMap colours_;
   unsigned colourGeneration_ = 0;
