@@ -6,8 +6,8 @@
 
 namespace tarvix {
 
-// Runs work on a pool of its own threads and queues `finished` to the thread that made the runner
-// (the user-interface thread). Destroying the runner waits for the work running and drops the
+// Runs work on a pool of its own threads, at a low priority, and queues `finished` to the thread that made
+// the runner (the user-interface thread). Destroying the runner waits for the work running and drops the
 // results not yet delivered.
 class QtTaskRunner : public TaskRunner {
  public:

@@ -69,8 +69,9 @@ TEST(TraceWindowLoadingTest, ScrollingColumnByColumnFindsEachWindowReadAheadAndS
     ASSERT_FALSE(f.view.TracesPending()) << "column " << columns[step];
     const bool crossed = f.view.Traces().start != lastStart;
     ASSERT_EQ(f.view.Traces().start, f.reference.Traces().start) << "column " << columns[step];
-    if (crossed || step % 97 == 0)
+    if (crossed || step % 97 == 0) {
       ASSERT_TRUE(SameImage(f.view.Image(), f.reference.Image())) << "column " << columns[step];
+    }
     windows += crossed ? 1 : 0;
     lastStart = f.view.Traces().start;
     f.runner.Settle();

@@ -6,12 +6,13 @@
 #include <thread>
 #include <vector>
 
+#include "platform/BackgroundPriority.h"
 #include "platform/TaskRunner.h"
 
 namespace tarvix::testing {
 
-// Runs each piece of work on a thread of its own and keeps its `finished` until the test, standing
-// in for the user-interface thread's event loop, delivers it.
+// Runs each piece of work on a thread of its own, at the program's background priority, and keeps its
+// `finished` until the test, standing in for the user-interface thread's event loop, delivers it.
 class ThreadedTaskRunner : public TaskRunner {
  public:
   ~ThreadedTaskRunner() override {
@@ -26,6 +27,7 @@ class ThreadedTaskRunner : public TaskRunner {
         std::unique_lock gate(mutex_);
         changed_.wait(gate, [&] { return !held_; });
       }
+      LowerThisThreadsPriority();
       work();
       std::lock_guard done(mutex_);
       delivered_.push_back(finished);
