@@ -32,10 +32,14 @@ double ThreadMilliseconds() {
 struct Steps {
   std::vector<double> milliseconds;
   double worstCpu = 0;
+  double worstAtEdge = 0;  // of the steps that crossed a window edge
   int edges = 0;
   int waited = 0;  // steps painted while the wanted window was still being read
 
   double Worst() const { return *std::max_element(milliseconds.begin(), milliseconds.end()); }
+  long Over(double limit) const {
+    return std::count_if(milliseconds.begin(), milliseconds.end(), [&](double ms) { return ms > limit; });
+  }
   double Median() const {
     std::vector<double> sorted = milliseconds;
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
@@ -67,7 +71,10 @@ Steps Scroll(CTarvixDoc& doc, CTarvixView& view, BetweenSteps betweenSteps) {
     steps.worstCpu = std::max(steps.worstCpu, ThreadMilliseconds() - cpu);
     steps.milliseconds.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
     steps.waited += view.TracesPending() ? 1 : 0;
-    if (view.Traces().start != start) ++steps.edges;
+    if (view.Traces().start != start) {
+      ++steps.edges;
+      steps.worstAtEdge = std::max(steps.worstAtEdge, steps.milliseconds.back());
+    }
     start = view.Traces().start;
   }
   return steps;
@@ -99,15 +106,21 @@ int Run() {
       "%d bands x %d traces x %d samples, recommended filter chain and migration on, %zu one-column "
       "steps across %d window edges of a 1600 x 1000 view\n",
       kBands, kTraces, kSamples, ahead.milliseconds.size(), ahead.edges);
-  std::printf("  reading each window at once:     worst step %8.1f ms (the reload), median step %.2f ms\n",
-              atOnce.Worst(), atOnce.Median());
   std::printf(
-      "  reading ahead in the background: worst step %8.1f ms, median step %.2f ms, %d steps shown "
-      "while a window was read\n",
-      ahead.Worst(), ahead.Median(), ahead.waited);
-  std::printf("  worst step CPU: %.1f ms at once, %.1f ms ahead\n", atOnce.worstCpu, ahead.worstCpu);
-  std::printf("  ratio of the worst steps: %.1fx; under a frame (16 ms): %s\n",
-              atOnce.Worst() / ahead.Worst(), ahead.Worst() < 16.0 ? "yes" : "NO");
+      "  reading each window at once:     worst step %7.1f ms (the reload), at an edge %7.1f ms, median "
+      "step %.2f ms, %ld steps over 16 ms\n",
+      atOnce.Worst(), atOnce.worstAtEdge, atOnce.Median(), atOnce.Over(16.0));
+  std::printf(
+      "  reading ahead in the background: worst step %7.1f ms, at an edge %7.1f ms, median step %.2f ms, "
+      "%ld steps over 16 ms, %d steps shown while a window was read\n",
+      ahead.Worst(), ahead.worstAtEdge, ahead.Median(), ahead.Over(16.0), ahead.waited);
+  std::printf("  worst step's processor time on this thread: %.1f ms at once, %.1f ms ahead\n",
+              atOnce.worstCpu, ahead.worstCpu);
+  std::printf(
+      "  ratio of the worst steps: %.1fx, of the worst steps at an edge: %.1fx; worst step under a frame "
+      "(16 ms): %s\n",
+      atOnce.Worst() / ahead.Worst(), atOnce.worstAtEdge / ahead.worstAtEdge,
+      ahead.Worst() < 16.0 ? "yes" : "NO");
   return EXIT_SUCCESS;
 }
 
