@@ -9,20 +9,13 @@
 namespace tarvix {
 namespace {
 
+using testing::SameImage;
 using testing::ThreadedTaskRunner;
 using testing::ViewFixture;
 
 // Background removal over the whole block and trace averaging make every pixel depend on where
 // the window starts, so a window read at another start shows.
 constexpr const char* kChain = "SIEVEX32 FILTERS 1\r\nbackground on traces=all\r\naverage on traces=5\r\n";
-
-bool SameImage(const ProfileImage& a, const ProfileImage& b) {
-  if (!a.HasSize(b.Width(), b.Height())) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-  return true;
-}
 
 // Two forward bands, filters and migration on, shown by a view that reads its windows on other
 // threads and by one that reads them at once.
