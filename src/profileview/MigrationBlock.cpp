@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <span>
 #include <system_error>
@@ -64,26 +63,6 @@ void RunPhases(std::span<const Phase> phases) {
   for (auto& thread : pool) thread.join();
 }
 
-// Every value becomes value / largest × full (zero when largest is zero), in that order.
-void ScaleTile(float (&tile)[kTileSide][kTileSide], float largest, float full) {
-  for (auto& row : tile)
-    for (float& value : row) value = largest == 0.0f ? 0.0f : value / largest * full;
-}
-
-template <typename Sample>
-constexpr float kFullScale = sizeof(Sample) == 2 ? 32767.0f : 2147483647.0f;  // the latter is 2^31
-
-// A value scaled to the sample range, truncated toward zero.
-template <typename Sample>
-Sample Truncate(float scaled) {
-  if constexpr (sizeof(Sample) == 2) {
-    return static_cast<Sample>(static_cast<int>(scaled));
-  } else {
-    // The largest positive value reaches 2^31 and must not wrap to the most negative.
-    return scaled >= 2147483648.0f ? std::numeric_limits<Sample>::max() : static_cast<Sample>(scaled);
-  }
-}
-
 }  // namespace
 
 bool MigrationBlock::Prepare(const MigrationParameters& parameters, int count) {
@@ -96,7 +75,8 @@ bool MigrationBlock::Prepare(const MigrationParameters& parameters, int count) {
   count_ = count;
   depths_ = plan_->Depths();
   positions_ = Chunks(Chunks(count, kSegments), kWidestSum) * kWidestSum;
-  stride_ = (kPad + positions_ + kPad) * kSegments;
+  // One vector more than the row: rows a multiple of 4 KiB apart would share the cache's sets.
+  stride_ = (kPad + positions_ + kPad + 1) * kSegments;
   storage_.resize(static_cast<std::size_t>(depths_) * stride_ + kSegments);
   const auto address = reinterpret_cast<std::uintptr_t>(storage_.data()) / sizeof(float);
   rows_ = storage_.data() + (kSegments - address % kSegments) % kSegments;
@@ -160,18 +140,14 @@ void MigrationBlock::LoadBand(const Sample* block, int samples, int band) {
     for (int s = 0; s < kSegments; ++s)
       if (const Sample* t = trace(p, s))
         live_[p * kSegments + s] = std::any_of(t, t + depths_, [](Sample v) { return v != 0; }) ? 1.0f : 0.0f;
-  alignas(64) float tile[kTileSide][kTileSide] = {};
   for (int k0 = 0; k0 < depths_; k0 += kTileSide) {
-    const int rows = std::min(kTileSide, depths_ - k0);
     for (int p = p0; p < p1; ++p) {
+      const Sample* traces[kTileSide];
       for (int s = 0; s < kSegments; ++s) {
-        if (const Sample* t = trace(p, s))
-          for (int r = 0; r < rows; ++r) tile[s][r] = static_cast<float>(t[k0 + r]);
-        else
-          std::fill_n(tile[s], kTileSide, 0.0f);
+        const Sample* t = trace(p, s);
+        traces[s] = t ? t + k0 : nullptr;
       }
-      TransposeTile(tile);
-      for (int r = 0; r < rows; ++r) std::copy_n(tile[r], kSegments, Row(k0 + r) + p * kSegments);
+      TracesToRows(traces, std::min(kTileSide, depths_ - k0), Row(k0) + p * kSegments, stride_);
     }
   }
 }
@@ -232,19 +208,16 @@ template <typename Sample>
 void MigrationBlock::StoreBand(Sample* block, int samples, int band, float largest) {
   const int p0 = band * kBand;
   const int p1 = std::min(p0 + kBand, positions_);
-  alignas(64) float tile[kTileSide][kTileSide] = {};
   for (int k0 = 0; k0 < depths_; k0 += kTileSide) {
-    const int rows = std::min(kTileSide, depths_ - k0);
     for (int p = p0; p < p1; ++p) {
-      for (int r = 0; r < rows; ++r) std::copy_n(Out(k0 + r) + p * kSegments, kSegments, tile[r]);
-      ScaleTile(tile, largest, kFullScale<Sample>);
-      TransposeTile(tile);
+      Sample* traces[kTileSide];
       for (int s = 0; s < kSegments; ++s) {
         const int j = TraceAt(p, s);
-        if (j >= count_) continue;
-        Sample* trace = block + static_cast<std::size_t>(j) * samples + plan_->FirstRow() + k0;
-        for (int r = 0; r < rows; ++r) trace[r] = Truncate<Sample>(tile[s][r]);
+        traces[s] =
+            j < count_ ? block + static_cast<std::size_t>(j) * samples + plan_->FirstRow() + k0 : nullptr;
       }
+      RowsToTraces(Out(k0) + p * kSegments, static_cast<std::ptrdiff_t>(positions_) * kSegments,
+                   std::min(kTileSide, depths_ - k0), largest, traces);
     }
   }
 }
