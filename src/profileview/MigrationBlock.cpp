@@ -140,15 +140,10 @@ void MigrationBlock::LoadBand(const Sample* block, int samples, int band) {
     for (int s = 0; s < kSegments; ++s)
       if (const Sample* t = trace(p, s))
         live_[p * kSegments + s] = std::any_of(t, t + depths_, [](Sample v) { return v != 0; }) ? 1.0f : 0.0f;
-  for (int k0 = 0; k0 < depths_; k0 += kTileSide) {
-    for (int p = p0; p < p1; ++p) {
-      const Sample* traces[kTileSide];
-      for (int s = 0; s < kSegments; ++s) {
-        const Sample* t = trace(p, s);
-        traces[s] = t ? t + k0 : nullptr;
-      }
-      TracesToRows(traces, std::min(kTileSide, depths_ - k0), Row(k0) + p * kSegments, stride_);
-    }
+  for (int p = p0; p < p1; ++p) {
+    const Sample* traces[kTileSide];
+    for (int s = 0; s < kSegments; ++s) traces[s] = trace(p, s);
+    TracesToRows(traces, depths_, Row(0) + p * kSegments, stride_);
   }
 }
 
@@ -208,17 +203,14 @@ template <typename Sample>
 void MigrationBlock::StoreBand(Sample* block, int samples, int band, float largest) {
   const int p0 = band * kBand;
   const int p1 = std::min(p0 + kBand, positions_);
-  for (int k0 = 0; k0 < depths_; k0 += kTileSide) {
-    for (int p = p0; p < p1; ++p) {
-      Sample* traces[kTileSide];
-      for (int s = 0; s < kSegments; ++s) {
-        const int j = TraceAt(p, s);
-        traces[s] =
-            j < count_ ? block + static_cast<std::size_t>(j) * samples + plan_->FirstRow() + k0 : nullptr;
-      }
-      RowsToTraces(Out(k0) + p * kSegments, static_cast<std::ptrdiff_t>(positions_) * kSegments,
-                   std::min(kTileSide, depths_ - k0), largest, traces);
+  for (int p = p0; p < p1; ++p) {
+    Sample* traces[kTileSide];
+    for (int s = 0; s < kSegments; ++s) {
+      const int j = TraceAt(p, s);
+      traces[s] = j < count_ ? block + static_cast<std::size_t>(j) * samples + plan_->FirstRow() : nullptr;
     }
+    RowsToTraces(Out(0) + p * kSegments, static_cast<std::ptrdiff_t>(positions_) * kSegments, depths_,
+                 largest, traces);
   }
 }
 

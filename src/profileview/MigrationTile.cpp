@@ -46,44 +46,50 @@ using Samples = std::conditional_t<sizeof(Sample) == 2, Shorts, Ints>;
 }
 
 template <typename Sample>
-[[gnu::always_inline]] inline void ToRows(const Sample* const (&traces)[kTileSide], int rows, float* row,
+[[gnu::always_inline]] inline void ToRows(const Sample* const (&traces)[kTileSide], int depths, float* row,
                                           std::ptrdiff_t stride) {
-  Floats tile[kTileSide];
-  for (int s = 0; s < kTileSide; ++s) {
-    Samples<Sample> samples{};
-    if (traces[s] && rows == kTileSide)
-      std::memcpy(&samples, traces[s], sizeof samples);  // a single load, unlike a copy of any size
-    else
-      for (int r = 0; traces[s] && r < rows; ++r) samples[r] = traces[s][r];
-    tile[s] = __builtin_convertvector(samples, Floats);
+  for (int k0 = 0; k0 < depths; k0 += kTileSide) {
+    const int rows = std::min(kTileSide, depths - k0);
+    Floats tile[kTileSide];
+    for (int s = 0; s < kTileSide; ++s) {
+      Samples<Sample> samples{};
+      if (traces[s] && rows == kTileSide)
+        std::memcpy(&samples, traces[s] + k0, sizeof samples);  // a single load, unlike a copy of any size
+      else
+        for (int r = 0; traces[s] && r < rows; ++r) samples[r] = traces[s][k0 + r];
+      tile[s] = __builtin_convertvector(samples, Floats);
+    }
+    Transpose(tile);
+    for (int r = 0; r < rows; ++r) std::memcpy(row + (k0 + r) * stride, &tile[r], sizeof tile[r]);
   }
-  Transpose(tile);
-  for (int r = 0; r < rows; ++r) std::memcpy(row + r * stride, &tile[r], sizeof tile[r]);
 }
 
 template <typename Sample>
-[[gnu::always_inline]] inline void ToTraces(const float* row, std::ptrdiff_t stride, int rows, float largest,
-                                            Sample* const (&traces)[kTileSide]) {
-  Floats tile[kTileSide] = {};
-  for (int r = 0; r < rows; ++r) {
-    std::memcpy(&tile[r], row + r * stride, sizeof tile[r]);
-    tile[r] = largest == 0.0f ? Floats{} : tile[r] / largest * kFullScale<Sample>;
-  }
-  Transpose(tile);
-  for (int s = 0; s < kTileSide; ++s) {
-    if (!traces[s]) continue;
-    Samples<Sample> samples;
-    if constexpr (sizeof(Sample) == 2) {
-      samples = __builtin_convertvector(__builtin_convertvector(tile[s], Ints), Shorts);
-    } else {
-      const auto below = tile[s] < 2147483648.0f;
-      samples = below ? __builtin_convertvector(below ? tile[s] : Floats{}, Ints)
-                      : std::numeric_limits<Sample>::max();
+[[gnu::always_inline]] inline void ToTraces(const float* row, std::ptrdiff_t stride, int depths,
+                                            float largest, Sample* const (&traces)[kTileSide]) {
+  for (int k0 = 0; k0 < depths; k0 += kTileSide) {
+    const int rows = std::min(kTileSide, depths - k0);
+    Floats tile[kTileSide] = {};
+    for (int r = 0; r < rows; ++r) {
+      std::memcpy(&tile[r], row + (k0 + r) * stride, sizeof tile[r]);
+      tile[r] = largest == 0.0f ? Floats{} : tile[r] / largest * kFullScale<Sample>;
     }
-    if (rows == kTileSide)
-      std::memcpy(traces[s], &samples, sizeof samples);
-    else
-      for (int r = 0; r < rows; ++r) traces[s][r] = samples[r];
+    Transpose(tile);
+    for (int s = 0; s < kTileSide; ++s) {
+      if (!traces[s]) continue;
+      Samples<Sample> samples;
+      if constexpr (sizeof(Sample) == 2) {
+        samples = __builtin_convertvector(__builtin_convertvector(tile[s], Ints), Shorts);
+      } else {
+        const auto below = tile[s] < 2147483648.0f;
+        samples = below ? __builtin_convertvector(below ? tile[s] : Floats{}, Ints)
+                        : std::numeric_limits<Sample>::max();
+      }
+      if (rows == kTileSide)
+        std::memcpy(traces[s] + k0, &samples, sizeof samples);
+      else
+        for (int r = 0; r < rows; ++r) traces[s][k0 + r] = samples[r];
+    }
   }
 }
 
@@ -93,19 +99,19 @@ template <typename Sample>
 
 // Elsewhere element by element.
 template <typename Sample>
-void ToRows(const Sample* const (&traces)[kTileSide], int rows, float* row, std::ptrdiff_t stride) {
-  for (int r = 0; r < rows; ++r)
+void ToRows(const Sample* const (&traces)[kTileSide], int depths, float* row, std::ptrdiff_t stride) {
+  for (int k = 0; k < depths; ++k)
     for (int s = 0; s < kTileSide; ++s)
-      row[r * stride + s] = traces[s] ? static_cast<float>(traces[s][r]) : 0.0f;
+      row[k * stride + s] = traces[s] ? static_cast<float>(traces[s][k]) : 0.0f;
 }
 
 template <typename Sample>
-void ToTraces(const float* row, std::ptrdiff_t stride, int rows, float largest,
+void ToTraces(const float* row, std::ptrdiff_t stride, int depths, float largest,
               Sample* const (&traces)[kTileSide]) {
   for (int s = 0; s < kTileSide; ++s)
-    for (int r = 0; traces[s] && r < rows; ++r)
-      traces[s][r] =
-          largest == 0.0f ? Sample{0} : Truncate<Sample>(row[r * stride + s] / largest * kFullScale<Sample>);
+    for (int k = 0; traces[s] && k < depths; ++k)
+      traces[s][k] =
+          largest == 0.0f ? Sample{0} : Truncate<Sample>(row[k * stride + s] / largest * kFullScale<Sample>);
 }
 
 #define TARVIX_TILE_TARGETS
@@ -114,24 +120,24 @@ void ToTraces(const float* row, std::ptrdiff_t stride, int rows, float largest,
 
 }  // namespace
 
-TARVIX_TILE_TARGETS void TracesToRows(const std::int16_t* const (&traces)[kTileSide], int rows, float* row,
+TARVIX_TILE_TARGETS void TracesToRows(const std::int16_t* const (&traces)[kTileSide], int depths, float* row,
                                       std::ptrdiff_t stride) {
-  ToRows(traces, rows, row, stride);
+  ToRows(traces, depths, row, stride);
 }
 
-TARVIX_TILE_TARGETS void TracesToRows(const std::int32_t* const (&traces)[kTileSide], int rows, float* row,
+TARVIX_TILE_TARGETS void TracesToRows(const std::int32_t* const (&traces)[kTileSide], int depths, float* row,
                                       std::ptrdiff_t stride) {
-  ToRows(traces, rows, row, stride);
+  ToRows(traces, depths, row, stride);
 }
 
-TARVIX_TILE_TARGETS void RowsToTraces(const float* row, std::ptrdiff_t stride, int rows, float largest,
+TARVIX_TILE_TARGETS void RowsToTraces(const float* row, std::ptrdiff_t stride, int depths, float largest,
                                       std::int16_t* const (&traces)[kTileSide]) {
-  ToTraces(row, stride, rows, largest, traces);
+  ToTraces(row, stride, depths, largest, traces);
 }
 
-TARVIX_TILE_TARGETS void RowsToTraces(const float* row, std::ptrdiff_t stride, int rows, float largest,
+TARVIX_TILE_TARGETS void RowsToTraces(const float* row, std::ptrdiff_t stride, int depths, float largest,
                                       std::int32_t* const (&traces)[kTileSide]) {
-  ToTraces(row, stride, rows, largest, traces);
+  ToTraces(row, stride, depths, largest, traces);
 }
 
 }  // namespace tarvix
