@@ -25,8 +25,6 @@ constexpr int kBand = 16;
 static_assert(kTileSide == MigrationBlock::kSegments, "a tile holds one sample of every segment");
 // Positions of the widest summation: every run is a whole number of them.
 constexpr int kWidestSum = kMaxLanes / MigrationBlock::kSegments;
-// Depths summed together: their input rows stay in cache while the traces pass.
-constexpr int kDepthChunk = 16;
 
 int Chunks(int items, int size) { return (items + size - 1) / size; }
 
@@ -117,10 +115,10 @@ void MigrationBlock::AddWalk(int depth, int first, int end) {
 
 template <typename Sample>
 void MigrationBlock::Migrate(Sample* block, int samples, const LaneSums& sums) {
-  std::vector<float> largest(Chunks(depths_, kDepthChunk), 0.0f);
+  std::vector<float> largest(depths_, 0.0f);
   const Phase phases[] = {
       {Chunks(kPad + positions_ + kPad, kBand), [&](int band) { LoadBand(block, samples, band); }},
-      {static_cast<int>(largest.size()), [&](int chunk) { largest[chunk] = MigrateChunk(chunk, sums); }},
+      {static_cast<int>(largest.size()), [&](int depth) { largest[depth] = MigrateDepth(depth, sums); }},
       {Chunks(positions_, kBand),
        [&](int band) { StoreBand(block, samples, band, *std::max_element(largest.begin(), largest.end())); }},
   };
@@ -154,20 +152,17 @@ int MigrationBlock::TermsAt(int depth, int trace) const {
          counts_[w.backwardCounts + std::min(plan_->BackwardEnd(depth), trace + 1)];
 }
 
-float MigrationBlock::MigrateChunk(int chunk, const LaneSums& sums) {
-  const int first = chunk * kDepthChunk;
-  const int last = std::min(depths_, first + kDepthChunk);
+// One depth along the whole row: a sum's terms read a short stretch of a few rows, and the next
+// sum along reads the same stretch moved by its width, still in the nearest cache.
+float MigrationBlock::MigrateDepth(int depth, const LaneSums& sums) {
+  const Walks& w = walks_[depth];
   alignas(64) float sum[kMaxLanes];
   float peak[kMaxLanes] = {};
   for (int p = 0; p < positions_; p += sums.lanes / kSegments) {
-    for (int k = first; k < last; ++k) {
-      const Walks& w = walks_[k];
-      sums.run(terms_.data() + w.firstTerm, w.termCount, rows_ + static_cast<std::size_t>(p) * kSegments,
-               sum);
-      float* out = Out(k) + p * kSegments;
-      DivideByTerms(k, p, sums.lanes, sum, out);
-      for (int v = 0; v < sums.lanes; ++v) peak[v] = std::max(peak[v], std::fabs(out[v]));
-    }
+    sums.run(terms_.data() + w.firstTerm, w.termCount, rows_ + static_cast<std::size_t>(p) * kSegments, sum);
+    float* out = Out(depth) + p * kSegments;
+    DivideByTerms(depth, p, sums.lanes, sum, out);
+    for (int v = 0; v < sums.lanes; ++v) peak[v] = std::max(peak[v], std::fabs(out[v]));
   }
   return *std::max_element(peak, peak + kMaxLanes);
 }

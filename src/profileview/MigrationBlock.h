@@ -51,8 +51,8 @@ class MigrationBlock {
   int TermsAt(int depth, int trace) const;
   template <typename Sample>
   void LoadBand(const Sample* block, int samples, int band);
-  // Returns the largest magnitude of the chunk's result.
-  float MigrateChunk(int chunk, const LaneSums& sums);
+  // Returns the largest magnitude of the depth's result.
+  float MigrateDepth(int depth, const LaneSums& sums);
   void DivideByTerms(int depth, int position, int lanes, const float* sum, float* out) const;
   template <typename Sample>
   void StoreBand(Sample* block, int samples, int band, float largest);
