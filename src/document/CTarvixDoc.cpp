@@ -90,12 +90,20 @@ bool CTarvixDoc::OnNewDocument() {
   project.basePath = settings.CurDir + "Project" + std::to_string(number);
 
   CProjMngr manager(*this, project.basePath, CProjMngr::kNewProject);
-  if (!App().ui.RunModal(manager)) return false;
+  manager.OnInitDialog();
+  if (!App().ui.RunModal(manager)) {
+    manager.OnCancel();
+    return false;
+  }
+  return AcceptNewProject(manager.projectFolder);
+}
+
+bool CTarvixDoc::AcceptNewProject(const std::string& projectFolder) {
   ApplyProfileOrder();
   if (!ComputeAlignment(0)) return false;
   loaded = 1;
   SetModifiedFlag();
-  settings.CurDir = manager.projectFolder;
+  App().settings.CurDir = projectFolder;
   return true;
 }
 
@@ -139,11 +147,7 @@ void CTarvixDoc::ShowSaveError(const std::string& file) const {
 }
 
 bool CTarvixDoc::OnSaveDocument(const std::string& path) {
-  project.basePath = WithoutExtension(path);
-  if (!project.Write()) {
-    ShowSaveError(project.basePath + ".tvx");
-    return false;
-  }
+  if (!WriteProjectAs(WithoutExtension(path), true)) return false;
   SetModifiedFlag(false);
   return true;
 }
@@ -170,11 +174,9 @@ void CTarvixDoc::OnFileSaveAs() {
   const auto chosen = App().ui.AskSaveFile(request);
   if (!chosen) return;
   const std::string written = ProjectFileFor(*chosen);
-  // The project keeps its own base path until the next Save, which takes the document's path.
-  if (!project.WriteTo(WithoutExtension(written))) {
-    ShowSaveError(written);
-    return;
-  }
+  // In the same folder the project keeps its own base path until the next Save, which takes the
+  // document's path.
+  if (!WriteProjectAs(WithoutExtension(written), false)) return;
   SetPathName(written, true);
   host_.Windows().RefreshTitle();
   SetModifiedFlag(false);
@@ -229,10 +231,13 @@ void CTarvixDoc::OnAddProject() {
 
 void CTarvixDoc::OnProjectManager() {
   CProjMngr manager(*this, project.GetBasePath(), CProjMngr::kEditProject);
+  if (!manager.OnInitDialog()) return;
   if (App().ui.RunModal(manager)) {
     App().settings.CurDir = manager.projectFolder;
     host_.Windows().RefreshTitle();
     ComputeAlignment(0);
+  } else {
+    manager.OnCancel();
   }
   // The manager works on the project itself: whatever it changed cannot be undone.
   ForgetUndoHistory();

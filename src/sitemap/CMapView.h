@@ -15,7 +15,6 @@
 namespace tarvix {
 
 class CTarvixDoc;
-class MapEditing;
 class MapViewWindow;
 class MarkerListModel;
 
@@ -29,8 +28,6 @@ class CMapView : public MapDocumentView {
 
   // The window told about changes that come from the document; none is fine.
   void SetWindow(MapViewWindow* window) { window_ = window; }
-  // The document's marker and profile dialogs, once they exist.
-  void SetEditing(MapEditing* editing) { editing_ = editing; }
 
   // The view's state.
   int scrollX = 0;
@@ -110,15 +107,12 @@ class CMapView : public MapDocumentView {
   MapResponse ScrollBy(bool horizontal, ScrollAction action, int thumb);
   MapResponse MoveFirstProfile(int step);
   void DrawAxes(Canvas& canvas);
-  void EditMarker();
-  void EditProperties();
   const KRadarProfile* HoveredProfile() const;
   void Tell(const MapResponse& response) const;
 
   CTarvixDoc& doc_;
   MarkerListModel& markers_;
   MapViewWindow* window_ = nullptr;
-  MapEditing* editing_ = nullptr;
   Size client_;
   MapScrollBars bars_;
   MapHoverIndex hoverIndex_;
