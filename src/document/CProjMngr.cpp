@@ -186,19 +186,21 @@ void CProjMngr::OnAddProfiles() {
       wide ? "DORNEL (*.rd7)|*.rd7|All files (*.*)|*.*||" : "DORNEL (*.rd3)|*.rd3|All files (*.*)|*.*||";
   request.defaultExtension = wide ? "rd7" : "rd3";
   request.initialDirectory = DirectoryOfPath(projectName);
-  if (const auto files = App().ui.AskOpenFiles(request)) AddProfiles(*files);
+  if (auto files = App().ui.AskOpenFiles(request)) {
+    for (auto& file : *files) file = WithoutExtension(file);
+    AddProfiles(std::move(*files));
+  }
 }
 
-bool CProjMngr::AddProfiles(std::vector<std::string> files) {
+bool CProjMngr::AddProfiles(std::vector<std::string> basePaths) {
   auto& project = document.project;
   const bool gps = !baselineChecked;
   if (gps && project.sets.empty()) project.sets.push_back(std::make_unique<KRadarProfileSet>());
   KRadarProfileSet* set = ListedSet();
   if (!set) return false;
-  for (auto& file : files) file = WithoutExtension(file);
-  std::sort(files.begin(), files.end());
+  std::sort(basePaths.begin(), basePaths.end());
   bool all = true;
-  for (const auto& path : files) {
+  for (const auto& path : basePaths) {
     if (!gps) {
       if (set->AddBaseLineProfile(path, {0, 0, 0}, {0, 0, 0}, 0, 90.0, 0)) continue;
       ShowError("Tarvix cannot open datafile " + DataFileOf(path));
@@ -290,25 +292,23 @@ void CProjMngr::OnProjectTypeChosen(bool gps) {
   if (!ConvertFirstSet(gps)) return;
   baselineChecked = !gps;
   project.version = gps ? 2 : 1;
-  const bool hasProfiles = !project.sets.empty() && !project.sets[0]->profiles.empty();
   if (gps) {
     baselineItems.clear();
     baselineSelection = -1;
-    enabled.deleteBaseline = false;
-    enabled.addProfiles = true;
     while (project.sets.size() > 1) project.RemoveSet(static_cast<int>(project.sets.size()) - 1);
-    document.state.currentSet = 0;
-  }
-  enabled.addBaseline = !gps;
-  enabled.addProfiles = gps || hadBaselines;
-  enabled.general = enabled.advanced = !gps && hasProfiles;
-  enabled.baselineList = !gps;
-  if (!gps && !hadBaselines) {
+  } else if (!hadBaselines) {
     for (std::size_t i = 0; i < project.sets.size(); ++i) baselineItems.push_back(BaselineItem(i + 1));
-    enabled.deleteBaseline = true;
     baselineSelection = baselineItems.empty() ? -1 : 0;
-    document.state.currentSet = 0;
   }
+  document.state.currentSet = 0;
+  const bool hasProfiles = !project.sets.empty() && !project.sets[0]->profiles.empty();
+  const bool hasBaselines = !baselineItems.empty();
+  enabled.baselineList = enabled.addBaseline = !gps;
+  enabled.deleteBaseline = hasBaselines;
+  enabled.addProfiles = gps || hasBaselines;
+  enabled.general = enabled.advanced = !gps && hasProfiles;
+  enabled.deleteProfile = hasProfiles;
+  enabled.ok = gps ? hasProfiles : hasBaselines;
   FillProfiles(project.sets.empty() ? nullptr : project.sets[0].get());
   if (hasProfiles) {
     profileSelection = 0;

@@ -67,10 +67,10 @@ class CProjMngr : public DialogModel {
   void OnDeleteBaseline();
   // "Add" profiles: asks for the files, then adds them.
   void OnAddProfiles();
-  // Adds the profiles of these files (data files or base paths) in the order of their paths, to
-  // the selected baseline (or the GPS set) laid out from its first profile on. Stops at the
-  // first that does not load, after telling the user; false then.
-  bool AddProfiles(std::vector<std::string> files);
+  // Adds the profiles of these base paths in their order, to the selected baseline (or the GPS
+  // set), laid out from its first profile on. Stops at the first that does not load, after
+  // telling the user; false then.
+  bool AddProfiles(std::vector<std::string> basePaths);
   void OnDeleteProfile();
   // The profile at `source` dropped on the entry at `target` (the list's length: after the last):
   // it goes before that entry.

@@ -98,6 +98,8 @@ class CTarvixDoc : public MarkerListDocument {
   bool ApplyBaselineLayout(const CAdvDlg& dialog);
   // "Advanced properties" for the first shown profile of the current set; 1 when confirmed.
   int EditProfileProperties();
+  // The dialog filled for that profile; nothing when it is not a baseline profile.
+  std::optional<CPropDlg> ProfilePropertiesDialog();
   // The dialog's values for that profile, after asking whether the following profiles move
   // with a changed distance; false when there is no such baseline profile.
   bool ApplyProfileProperties(const CPropDlg& dialog);
