@@ -11,6 +11,7 @@ packages=(
   libfftw3-dev nlohmann-json3-dev
   libproj-dev proj-data
   libgdal-dev gdal-bin python3-ezdxf
+  libsegyio-dev python3-segyio
   xvfb xauth fonts-dejavu-core
   fonts-liberation qt6-svg-dev
 )

@@ -5,7 +5,9 @@
 #include "app/PaletteEditor.h"
 #include "app/RecentFileStore.h"
 #include "document/CTarvixDoc.h"
+#include "model/FileCopy.h"
 #include "platform/UserInterface.h"
+#include "segy/SegyImportCommand.h"
 #include "settings/AppContext.h"
 
 namespace tarvix {
@@ -53,6 +55,15 @@ void FillSheet(CMyPropertySheet& sheet, const CTarvixDoc* document) {
   // The headers share one antenna height; the last profile's stands for all.
   for (const auto& set : document->project.sets)
     for (const auto& profile : set->profiles) gpr.gpsHeight = profile->header.gpsHeight;
+}
+
+// The base paths of the open project's profiles.
+std::vector<std::string> ProfilesOf(const CTarvixDoc* document) {
+  std::vector<std::string> bases;
+  if (!document) return bases;
+  for (const auto& set : document->project.sets)
+    for (const auto& profile : set->profiles) bases.push_back(WithoutExtension(profile->GetDataPath()));
+  return bases;
 }
 
 }  // namespace
@@ -192,6 +203,7 @@ std::optional<CommandState> CTarvixApp::OwnState(int id) const {
   switch (id) {
     case kNew:
     case kOpen:
+    case kImportSegy:
     case kOptions:
     case kExit:
       return CommandState{true};
@@ -225,6 +237,9 @@ bool CTarvixApp::Run(int id) {
       break;
     case kOpen:
       OnFileOpen();
+      break;
+    case kImportSegy:
+      RunSegyImport(ProfilesOf(document_.get()));
       break;
     case kOptions:
       OnOptions();

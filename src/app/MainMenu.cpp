@@ -24,7 +24,8 @@ PopupMenu RecentFileItems(const std::vector<std::string>& recentFiles) {
 
 PopupMenu MainMenu(bool projectOpen, const std::vector<std::string>& recentFiles) {
   using namespace command;
-  PopupMenu file = {Item("&New\tCtrl+N", kNew), Item("&Open...\tCtrl+O", kOpen)};
+  PopupMenu file = {Item("&New\tCtrl+N", kNew), Item("&Open...\tCtrl+O", kOpen),
+                    Item("&Import SEG-Y...", kImportSegy)};
   if (projectOpen) {
     file.insert(file.end(),
                 {Item("&Close", kClose), Item("&Save\tCtrl+S", kSave), Item("Save &As...", kSaveAs),

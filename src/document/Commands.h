@@ -34,6 +34,7 @@ inline constexpr int kMigration = 32815;
 inline constexpr int kExportTrelwin = 32818;
 inline constexpr int kConvertToGps = 32822;
 inline constexpr int kExportGis = 32830;
+inline constexpr int kImportSegy = 32831;
 }  // namespace command
 
 // How a menu item or tool button shows a command in the current state.

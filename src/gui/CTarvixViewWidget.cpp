@@ -11,6 +11,7 @@ CTarvixViewWidget::CTarvixViewWidget(CTarvixDoc& document, MarkerListModel& mark
     : InputWidget(parent), doc_(document), view_(document, markerList) {
   setMinimumSize(200, 150);
   Interaction().SetRemoteControl(remote);
+  Interaction().SetProfileExport(&segyExport_);
   view_.SetWindow(this);
   doc_.AttachView(view_);
 }

@@ -4,6 +4,7 @@
 #include "gui/InputWidget.h"
 #include "profileview/CTarvixView.h"
 #include "profileview/ProfileViewWindow.h"
+#include "segyexport/SegyExportCommand.h"
 
 namespace tarvix {
 
@@ -48,6 +49,7 @@ class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
 
   CTarvixDoc& doc_;
   CTarvixView view_;
+  SegyExportCommand segyExport_;
   // The view's paint, kept so that the interaction's lines are drawn over it without painting it again.
   QImage radargram_;
   bool stale_ = true;

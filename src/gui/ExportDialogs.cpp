@@ -4,7 +4,9 @@
 #include "gis/CGisExportDlg.h"
 #include "gui/CExportDlgDialog.h"
 #include "gui/CGisExportDlgDialog.h"
+#include "gui/CSegyImportDlgDialog.h"
 #include "gui/QtUserInterface.h"
+#include "segy/CSegyImportDlg.h"
 
 namespace tarvix {
 
@@ -15,6 +17,10 @@ void RegisterExportDialogs(QtUserInterface& ui) {
   ui.RegisterDialog(
       CGisExportDlg::kName, [](DialogModel& model, QWidget* parent) -> std::unique_ptr<QDialog> {
         return std::make_unique<CGisExportDlgDialog>(static_cast<CGisExportDlg&>(model), parent);
+      });
+  ui.RegisterDialog(
+      CSegyImportDlg::kName, [](DialogModel& model, QWidget* parent) -> std::unique_ptr<QDialog> {
+        return std::make_unique<CSegyImportDlgDialog>(static_cast<CSegyImportDlg&>(model), parent);
       });
 }
 

@@ -154,15 +154,20 @@ void CTarvixView::SetupScrollBars() {
   ApplyScrollBars();
 }
 
-bool CTarvixView::ReloadTraceWindow() {
-  const auto bands = Displayed();
-  if (doc_.state.currentSet < 0 || bands.empty()) return true;
+TraceReading CTarvixView::CurrentReading() const {
   TraceReading reading;
   reading.wide = App().is32BitData;
   reading.filtered = filtersEnabled;
   reading.migrate = doc_.state.migrationOn;
   reading.velocity = App().settings.Velocity;
   reading.zeroLevel = App().settings.ZeroLevel;
+  return reading;
+}
+
+bool CTarvixView::ReloadTraceWindow() {
+  const auto bands = Displayed();
+  if (doc_.state.currentSet < 0 || bands.empty()) return true;
+  const TraceReading reading = CurrentReading();
   std::optional<WaitCursor> wait;
   if (reading.migrate) wait.emplace(App().ui);
   return traces_.Load(bands, reading);

@@ -58,6 +58,8 @@ class CTarvixView : public ProfileDocumentView {
   bool ReloadTraceWindow() override;
   void SetupScrollBars() override;
   void ToggleFilters() override { filtersEnabled = !filtersEnabled; }
+  // How the view reads its traces now: filters and migration as switched on.
+  TraceReading CurrentReading() const;
 
   void OnSize(int cx, int cy);
   // The radargram's rectangle in client coordinates; pulls the scroll position back where the

@@ -4,6 +4,7 @@
 
 #include "document/CTarvixDoc.h"
 #include "profileview/CTarvixView.h"
+#include "profileview/ProfileExportTarget.h"
 #include "profileview/ProfileScrolling.h"
 #include "profileview/ProfileStatusTexts.h"
 #include "profileview/RadargramMenu.h"
@@ -175,13 +176,18 @@ ViewResponse ProfileViewInteraction::ContextMenu(const BandLayout& layout, const
   }
   if (!layout.image.Contains(event.at)) return {};
   menuPlace_ = layout.PlaceAt(event.at, doc_.state.firstColumn, doc_.state.firstSample);
-  return Offering(RadargramMenu(doc_, menuPlace_));
+  menuProfile_ = layout.bands[static_cast<std::size_t>(menuPlace_.band)].profile;
+  return Offering(RadargramMenu(doc_, menuPlace_, export_ != nullptr));
 }
 
 ViewResponse ProfileViewInteraction::OnMenuCommand(int id) {
   if (auto* hyperbola = std::get_if<HyperbolaTool>(&tool_)) {
     if (id == HyperbolaTool::kSetVelocity) doc_.TakeGroundVelocity(hyperbola->hyperbola.velocity);
     return Overlay(hyperbola->OnMenuCommand(id, remote_));
+  }
+  if (id == radargrammenu::kExportProfile) {
+    if (export_ && menuProfile_) export_->ExportProfile(*menuProfile_, view_.CurrentReading());
+    return {};
   }
   RunRadargramCommand(doc_, view_, id, menuPlace_);
   return {};

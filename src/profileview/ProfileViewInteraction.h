@@ -17,6 +17,7 @@ namespace tarvix {
 class CTarvixDoc;
 class CTarvixView;
 class MarkerListModel;
+class ProfileExportTarget;
 class RemoteControlModel;
 
 // What the window does after an input. Radargram repaints have already been asked of the
@@ -51,6 +52,8 @@ class ProfileViewInteraction {
   ProfileViewInteraction(CTarvixDoc& document, CTarvixView& view, MarkerListModel& markerList);
 
   void SetRemoteControl(RemoteControlTarget* remote) { remote_ = remote; }
+  // With a target, the radargram menu offers to export the profile under the mouse.
+  void SetProfileExport(ProfileExportTarget* target) { export_ = target; }
 
   ViewResponse Handle(const InputEvent& event);
   // The choice from the menu of the last context-menu input.
@@ -124,12 +127,15 @@ class ProfileViewInteraction {
   CTarvixView& view_;
   MarkerListModel& list_;
   RemoteControlTarget* remote_ = nullptr;
+  ProfileExportTarget* export_ = nullptr;
 
   Tool tool_;
   Hover hover_ = Hover::Nothing;
   Drag drag_;
   UnderMouse underMouse_;
-  BandPlace menuPlace_;  // where the last radargram menu was opened
+  // Where the last radargram menu was opened, and the profile there.
+  BandPlace menuPlace_;
+  const KRadarProfile* menuProfile_ = nullptr;
 };
 
 }  // namespace tarvix

@@ -12,7 +12,7 @@ constexpr int kMarkerTools = 7;
 
 }  // namespace
 
-PopupMenu RadargramMenu(const CTarvixDoc& document, const BandPlace& place) {
+PopupMenu RadargramMenu(const CTarvixDoc& document, const BandPlace& place, bool offerExport) {
   using namespace radargrammenu;
   const auto& state = document.state;
   MenuItem insert{"Insert marker", {}, place.insideProfile};
@@ -28,6 +28,7 @@ PopupMenu RadargramMenu(const CTarvixDoc& document, const BandPlace& place) {
                  {kDeleteMarker, "Delete marker", selected},
                  MenuItem::Separator(),
                  {kFilters, "Filters"}};
+  if (offerExport) menu.push_back({kExportProfile, "Export profile as SEG-Y..."});
   if (document.project.version == 1) {
     menu.push_back({"Order for baseline profiles",
                     {{kFromBaselineStart, "From baseline start", true, !state.baselineOrderFromEnd},

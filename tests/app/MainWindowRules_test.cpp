@@ -29,9 +29,9 @@ std::set<int> CommandIds(const PopupMenu& items) {
 
 TEST(MainMenu, TheProjectMenuAddsTheProjectsCommandsToTheApplicationsOwn) {
   using namespace command;
-  const std::set<int> application = {kNew,   kOpen,       kPrintSetup,    kRecentFile,
-                                     kExit,  kOptions,    kChangePalette, kHelpTopics,
-                                     kAbout, kMarkerList, kViewToolBar,   kViewStatusBar};
+  const std::set<int> application = {kNew,        kOpen,        kImportSegy,    kPrintSetup, kRecentFile,
+                                     kExit,       kOptions,     kChangePalette, kHelpTopics, kAbout,
+                                     kMarkerList, kViewToolBar, kViewStatusBar};
   const std::set<int> project = {kClose,        kSave,         kSaveAs,      kAddProject,     kProjectManager,
                                  kConvertToGps, kExportDxf,    kExportAscii, kExportTrelwin,  kExportGis,
                                  kPrint,        kPrintPreview, kSiteMap,     kEditFilterList, kToggleFilters,

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "document/CTarvixDoc.h"
+#include "filters/ScopedFilterList.h"
 #include "model/FileCopy.h"
 
 namespace tarvix::cli {
@@ -37,6 +38,13 @@ bool IsProjectPath(const std::string& path) {
 
 void PrintMessagesToStderr(const SilentUserInterface& ui) {
   for (const auto& message : ui.Messages()) std::cerr << "tarvix-cli: " << message.caption << ": " << message.text << "\n";
+}
+
+bool LoadFiltersOption(const CommandLine& line, bool& filtered) {
+  filtered = line.options.count("filters") != 0;
+  if (!filtered || FilterList().Load(line.options.at("filters")) != 0) return true;
+  std::cerr << "tarvix-cli: cannot read the filters file " << line.options.at("filters") << "\n";
+  return false;
 }
 
 std::string ProfileBasePath(const std::string& path) {

@@ -54,6 +54,11 @@ bool IsProjectPath(const std::string& path);
 // The messages the program would have shown, one a line on standard error.
 void PrintMessagesToStderr(const SilentUserInterface& ui);
 
+// The chain of "--filters FILE" when the line gives one: `filtered` tells whether it did. False,
+// after saying so, when the file cannot be read. Without the option nothing is filtered, whatever
+// filter settings the folder holds.
+bool LoadFiltersOption(const CommandLine& line, bool& filtered);
+
 // A path given as a base path or as one of a profile's own files, without that extension.
 std::string ProfileBasePath(const std::string& path);
 

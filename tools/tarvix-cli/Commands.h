@@ -17,6 +17,8 @@ int RunRender(const std::vector<std::string>& words);
 int RunMap(const std::vector<std::string>& words);
 int RunExport(const std::vector<std::string>& words);
 int RunConvert(const std::vector<std::string>& words);
+int RunImportSegy(const std::vector<std::string>& words);
+int RunExportSegy(const std::vector<std::string>& words);
 
 // Prints the error and the usage text; returns kUsage.
 int UsageError(const std::string& error);

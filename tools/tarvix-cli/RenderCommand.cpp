@@ -8,7 +8,6 @@
 #include "PngRendering.h"
 #include "document/CTarvixDoc.h"
 #include "document/HeadlessDocumentHost.h"
-#include "filters/ScopedFilterList.h"
 #include "profileview/CTarvixView.h"
 
 namespace tarvix::cli {
@@ -67,12 +66,7 @@ int RunRender(const std::vector<std::string>& words) {
     return kFailed;
   }
   CTarvixView view(document, host.MarkerList());
-  // Without a filters file nothing is filtered, whatever filter settings the folder holds.
-  view.filtersEnabled = line->options.count("filters") != 0;
-  if (view.filtersEnabled && FilterList().Load(line->options.at("filters")) == 0) {
-    std::cerr << "tarvix-cli: cannot read the filters file " << line->options.at("filters") << "\n";
-    return kFailed;
-  }
+  if (!LoadFiltersOption(*line, view.filtersEnabled)) return kFailed;
   auto& state = document.state;
   state.currentSet = line->setIndex.value_or(0);
   if (!state.CurrentSet(document.project)) {

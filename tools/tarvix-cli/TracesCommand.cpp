@@ -6,7 +6,6 @@
 #include "Commands.h"
 #include "ModelJson.h"
 #include "ProfileLoader.h"
-#include "filters/ScopedFilterList.h"
 #include "profileview/HeaderMigration.h"
 
 namespace tarvix::cli {
@@ -69,11 +68,8 @@ int RunTraces(const std::vector<std::string>& words) {
     PrintJson({{"messages", MessagesJson(session.ui().Messages())}});
     return kFailed;
   }
-  const bool filtered = line->options.count("filters") != 0;
-  if (filtered && FilterList().Load(line->options.at("filters")) == 0) {
-    std::cerr << "tarvix-cli: cannot read the filters file " << line->options.at("filters") << "\n";
-    return kFailed;
-  }
+  bool filtered = false;
+  if (!LoadFiltersOption(*line, filtered)) return kFailed;
   const KRadarProfile& profile = *set->profiles[0];
   const bool migrate = line->flags.count("migrate") != 0;
   if (profile.Is32Bit())

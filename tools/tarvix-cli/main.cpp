@@ -39,6 +39,13 @@ const char* kUsageText =
     "      turns a baseline project into a GPS project from the positions of its first baseline's\n"
     "      start and end points, in decimal degrees (-3.5) or as D:M:S with each part signed\n"
     "      (-3:-30:0); a baseline whose length disagrees by more than 1 m converts only with --yes\n"
+    "  import-segy FILE.sgy... --out FOLDER [--bits 16|32] [--trace-interval M] [--set NAME=VALUE]...\n"
+    "      makes each SEG-Y file a profile of its name in FOLDER (16 bits unless --bits or the settings\n"
+    "      say 32), with a coordinate file when its traces carry longitude and latitude; the trace\n"
+    "      interval comes from the traces' coordinates unless given in metres; prints each header written\n"
+    "  export-segy PROFILE --out FILE.sgy [--filters FILE] [--migrate] [--set NAME=VALUE]...\n"
+    "      writes the profile's traces as IEEE floats, through the filter chain of FILE and migrated\n"
+    "      as the view does when asked, with their positions; prints the path written\n"
     "--set overrides one of your settings for this run only (for example --set ProfSize=1).\n";
 
 }  // namespace
@@ -54,9 +61,16 @@ int UsageError(const std::string& error) {
 int main(int argc, char** argv) {
   using namespace tarvix::cli;
   const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
-      {"info", RunInfo},     {"traces", RunTraces}, {"utm", RunUtm},
-      {"latlon", RunLatLon}, {"render", RunRender}, {"map", RunMap},
-      {"export", RunExport}, {"convert", RunConvert}};
+      {"info", RunInfo},
+      {"traces", RunTraces},
+      {"utm", RunUtm},
+      {"latlon", RunLatLon},
+      {"render", RunRender},
+      {"map", RunMap},
+      {"export", RunExport},
+      {"convert", RunConvert},
+      {"import-segy", RunImportSegy},
+      {"export-segy", RunExportSegy}};
   if (argc < 2) return UsageError("");
   const auto command = commands.find(argv[1]);
   if (command == commands.end()) return UsageError(std::string("unknown command ") + argv[1]);
