@@ -63,17 +63,22 @@ bool CTarvixDoc::ApplyBaselineLayout(const CAdvDlg& dialog) {
   return true;
 }
 
-int CTarvixDoc::EditProfileProperties() {
+std::optional<CPropDlg> CTarvixDoc::ProfilePropertiesDialog() {
   const KRadarProfileSet* set = CurrentSet();
   if (!set || project.IsGPSProject() || state.firstProfile < 0 ||
       state.firstProfile >= static_cast<int>(set->profiles.size()))
-    return 0;
+    return std::nullopt;
   CPropDlg dialog;
   dialog.Fill(
       static_cast<const KBaseLineProfile&>(*set->profiles[static_cast<std::size_t>(state.firstProfile)]));
   dialog.everySecondOpposite = (AdvState() & kEverySecondOpposite) != 0;
-  if (!App().ui.RunModal(dialog)) return 0;
-  ApplyProfileProperties(dialog);
+  return dialog;
+}
+
+int CTarvixDoc::EditProfileProperties() {
+  auto dialog = ProfilePropertiesDialog();
+  if (!dialog || !App().ui.RunModal(*dialog)) return 0;
+  ApplyProfileProperties(*dialog);
   return 1;
 }
 

@@ -26,7 +26,8 @@ const char* kUsageText =
     "      WGS-84 latitude/longitude to UTM zone, northing and easting (--regular: no exception zones)\n"
     "  latlon ZONE NORTHING EASTING\n"
     "      WGS-84 UTM to latitude and longitude\n"
-    "  map PATH --out FILE.png [--width W] [--height H] [--utm] [--grid] [--no-scales] [--set NAME=VALUE]...\n"
+    "  map PATH --out FILE.png [--width W] [--height H] [--utm] [--grid] [--no-scales] [--set "
+    "NAME=VALUE]...\n"
     "      draws the site map of a .tvx project, fitted as when first shown (default 1200 x 900)\n"
     "  export PROJECT.tvx --format ascii|trelwin|dxf|gpkg|geojson|kml|shp --out FILE [--type N] [--utm]\n"
     "         [--objects baselines,profiles,markers] [--radius R] [--set NAME=VALUE]...\n"
@@ -46,6 +47,18 @@ const char* kUsageText =
     "  export-segy PROFILE --out FILE.sgy [--filters FILE] [--migrate] [--set NAME=VALUE]...\n"
     "      writes the profile's traces as IEEE floats, through the filter chain of FILE and migrated\n"
     "      as the view does when asked, with their positions; prints the path written\n"
+    "  new PROJECT.tvx --baseline PROFILE... [--baseline PROFILE...]... [--set NAME=VALUE]...\n"
+    "  new PROJECT.tvx --gps PROFILE... [--set NAME=VALUE]...\n"
+    "      makes a baseline project, one baseline of each --baseline's profiles (data files or base\n"
+    "      paths) in the order of their paths, 1 m apart, or a GPS project of profiles with coordinate\n"
+    "      files; profiles from another folder are copied beside the project; prints the project\n"
+    "  layout PROJECT.tvx --baseline N --interval D [--left] [--alternate] [--no-equal-interval]\n"
+    "      lays out baseline N (1-based) as \"General\" does: D apart in the display unit, right of the\n"
+    "      baseline start unless --left, every second profile reversed with --alternate; saves\n"
+    "  geometry PROJECT.tvx --baseline N --profile K [--start X,Y] [--stop X,Y] [--distance D]\n"
+    "           [--angle A] [--crossing L] [--shift-following] [--recalculate-directions] [--alternate]\n"
+    "      places profile K of baseline N and the baseline's end points as \"Advanced properties\" does;\n"
+    "      --shift-following moves the following profiles with a changed distance; saves\n"
     "--set overrides one of your settings for this run only (for example --set ProfSize=1).\n";
 
 }  // namespace
@@ -70,7 +83,10 @@ int main(int argc, char** argv) {
       {"export", RunExport},
       {"convert", RunConvert},
       {"import-segy", RunImportSegy},
-      {"export-segy", RunExportSegy}};
+      {"export-segy", RunExportSegy},
+      {"new", RunNew},
+      {"layout", RunLayout},
+      {"geometry", RunGeometry}};
   if (argc < 2) return UsageError("");
   const auto command = commands.find(argv[1]);
   if (command == commands.end()) return UsageError(std::string("unknown command ") + argv[1]);
