@@ -2,52 +2,32 @@
 
 #include <QDropEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 
 namespace tarvix {
 
 ProfileListWidget::ProfileListWidget(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setDragEnabled(true);
-  setAcceptDrops(true);
-  setDropIndicatorShown(true);
+  // Entries move within the list only: the view takes no drag from elsewhere.
   setDragDropMode(QAbstractItemView::InternalMove);
   setDefaultDropAction(Qt::MoveAction);
-}
-
-bool ProfileListWidget::IsOwnDrag(const QDropEvent* event) const {
-  // Entries of this list only: nothing dragged in from elsewhere.
-  const QStringList types = model()->mimeTypes();
-  return (event->source() == this || event->source() == nullptr) && !types.isEmpty() &&
-         event->mimeData()->hasFormat(types.front());
-}
-
-void ProfileListWidget::dragEnterEvent(QDragEnterEvent* event) {
-  if (IsOwnDrag(event))
-    QListWidget::dragEnterEvent(event);
-  else
-    event->ignore();
-}
-
-void ProfileListWidget::dragMoveEvent(QDragMoveEvent* event) {
-  if (IsOwnDrag(event))
-    QListWidget::dragMoveEvent(event);
-  else
-    event->ignore();
+  setDropIndicatorShown(true);
 }
 
 void ProfileListWidget::dropEvent(QDropEvent* event) {
-  // The model moves the profile and the list is filled again from it: the list does not move
-  // the entry itself.
+  if (event->source() != this) return event->ignore();
+  // The model moves the profile and the list is filled again from it; the view must not move or
+  // remove the entry itself.
   event->setDropAction(Qt::IgnoreAction);
   event->accept();
   stopAutoScroll();
   setState(NoState);
   viewport()->update();
-  if (!IsOwnDrag(event) || !onDrop) return;
-  const int source = currentRow();
-  const QModelIndex over = indexAt(event->position().toPoint());
-  onDrop(source, over.isValid() ? over.row() : count());
+  DropAt(event->position().toPoint());
+}
+
+void ProfileListWidget::DropAt(const QPoint& point) {
+  const QModelIndex over = indexAt(point);
+  if (onDrop) onDrop(currentRow(), over.isValid() ? over.row() : count());
 }
 
 void ProfileListWidget::keyPressEvent(QKeyEvent* event) {
