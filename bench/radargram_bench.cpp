@@ -8,17 +8,12 @@
 #include <random>
 #include <vector>
 
+#include "BenchProfileView.h"
 #include "BenchRatio.h"
-#include "document/CTarvixDoc.h"
-#include "document/HeadlessDocumentHost.h"
 #include "profileview/CTarvixView.h"
 #include "profileview/SampleColourMap.h"
 #include "support/ColourFormula.h"
 #include "support/RecordingCanvas.h"
-#include "support/SurveyBuilder.h"
-#include "support/TempDir.h"
-#include "support/TestApp.h"
-#include "viewstate/ProfileAlignment.h"
 
 namespace tarvix {
 namespace {
@@ -28,31 +23,9 @@ constexpr int kTraces = 6000;
 constexpr int kBands = 4;
 constexpr int kWindowSamples = 4000 * kSamples;
 
-std::int32_t Texture(int trace, int sample) { return ((trace * 7 + sample * 13) % 64 - 32) * 1024; }
-
-// Four 16-bit profiles shown in a 1600 × 1000 client area.
-struct View {
-  testing::TestApp app;
-  testing::TempDir dir;
-  HeadlessDocumentHost host;
-  std::unique_ptr<CTarvixDoc> doc;
-  std::unique_ptr<CTarvixView> view;
-  View() {
-    app.context.is32BitData = false;
-    testing::SurveyBuilder survey(dir.Path().string());
-    doc = std::make_unique<CTarvixDoc>(host);
-    doc->project.sets.push_back(std::make_unique<KRadarProfileSet>());
-    for (int k = 0; k < kBands; ++k) {
-      const std::string name = "band" + std::to_string(k);
-      survey.Header(name, {"SAMPLES:512", "LAST TRACE:6000", "FREQUENCY STEPS:1", "SYSTEM CALIBRATION:0.0001",
-                           "DISTANCE FLAG:1", "DISTANCE INTERVAL:0.05"});
-      survey.Data16(name, kSamples, kTraces, Texture);
-      if (!doc->project.sets[0]->AddBaseLineProfile(survey.BasePath(name), {}, {}, 0, 270.0, k)) std::abort();
-    }
-    if (!ComputeAlignment(doc->state, doc->project, 0)) std::abort();
-    view = std::make_unique<CTarvixView>(*doc, host.list);
-    view->OnSize(1600, 1000);
-    view->OnInitialUpdate();
+// Four 16-bit profiles shown in a 1600 × 1000 client area, scrolled 1000 columns in.
+struct View : bench::BenchProfileView {
+  View() : BenchProfileView(kBands, kSamples, kTraces) {
     doc->state.firstColumn = 1000;
     Paint();
   }

@@ -6,7 +6,16 @@ set(TARVIX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-con
                     # at -O3 sees overlapping copies in plain std::string assignments.
                     -Wno-maybe-uninitialized -Wno-restrict)
 
-if(TARVIX_SANITIZE)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND TARVIX_WARNINGS -Wno-unknown-warning-option)
+endif()
+
+if(TARVIX_FUZZ)
+  # Everything is instrumented for coverage; only the targets link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(TARVIX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

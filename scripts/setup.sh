@@ -14,6 +14,8 @@ packages=(
   libsegyio-dev python3-segyio
   xvfb xauth fonts-dejavu-core
   fonts-liberation qt6-svg-dev
+  clang libclang-rt-14-dev
+  poppler-utils
 )
 packages+=("$@")
 

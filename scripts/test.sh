@@ -7,3 +7,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TARVIX_BUILD_DIR:-$root/build}
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --timeout 600 --parallel "$(nproc)"
+# A short run of every reader's fuzz target under ASan and UBSan, in its own clang build.
+"$root/scripts/fuzz.sh" all 30

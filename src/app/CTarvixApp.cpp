@@ -6,9 +6,11 @@
 #include "app/RecentFileStore.h"
 #include "document/CTarvixDoc.h"
 #include "model/FileCopy.h"
+#include "model/SafeFileWriter.h"
 #include "platform/UserInterface.h"
 #include "segy/SegyImportCommand.h"
 #include "settings/AppContext.h"
+#include "settings/TextHelpers.h"
 
 namespace tarvix {
 
@@ -76,6 +78,7 @@ CTarvixApp::~CTarvixApp() = default;
 AppWindows& CTarvixApp::Shell() const { return windows_ ? *windows_ : noWindows; }
 
 void CTarvixApp::InitInstance() {
+  ReportFileSizeLimitAsError();
   if (recentFileStore_) recentFiles_.Load(*recentFileStore_);
   App().CaptureStartupDirectory();
   App().LoadSettings();
@@ -119,8 +122,9 @@ void CTarvixApp::OnFileOpen() {
   if (path) OpenDocumentFile(*path);
 }
 
-bool CTarvixApp::OpenDocumentFile(const std::string& path) {
+bool CTarvixApp::OpenDocumentFile(const std::string& name) {
   if (document_) return false;
+  const std::string path = AbsolutePath(name);
   auto document = std::make_unique<CTarvixDoc>(*this);
   if (!document->OnOpenDocument(path)) return false;
   document->SetPathName(path, true);
@@ -186,6 +190,14 @@ void CTarvixApp::OnChangePalette() {
 
 void CTarvixApp::OnFileClose() {
   if (document_ && document_->SaveModified()) CloseDocument();
+}
+
+bool CTarvixApp::OnCloseProfileWindow() {
+  if (!document_ || !document_->SaveModified()) return false;
+  // The site map reopens with the next project when it was open at this close.
+  document_->mapVisibleAtOpen = document_->mapFrame ? 1 : 0;
+  CloseDocument();
+  return true;
 }
 
 bool CTarvixApp::OnAppExit() {

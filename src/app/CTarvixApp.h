@@ -41,6 +41,9 @@ class CTarvixApp : public DocumentHost {
   void OnChangePalette();
   // "&Close": the save question's Cancel keeps the project open.
   void OnFileClose();
+  // The profile window's own close button: as "&Close", so the save question's Cancel keeps the
+  // project open; false when it stays open.
+  bool OnCloseProfileWindow();
   // "E&xit": false when the user cancelled the save question and the program goes on.
   bool OnAppExit();
   // Closes the project whatever the save question's answer.

@@ -46,6 +46,17 @@ void Tell(const std::string& text, const std::string& caption, MessageIcon icon)
 // path, so that is the file on disk whatever case the name's extension had.
 std::string ProjectFileFor(const std::string& chosen) { return WithoutExtension(chosen) + ".tvx"; }
 
+// The original platform's file dialogs made the chosen file's folder the current one, and the
+// filter settings are found there: opening or saving a project does the same, so its filter chain
+// travels with it whatever folder the program was started from.
+// The path comes back absolute, so that it still names the same file in the new current folder.
+std::string EnterProjectFolder(const std::string& projectFile) {
+  const std::string file = AbsolutePath(projectFile);
+  std::error_code error;
+  std::filesystem::current_path(std::filesystem::path(file).parent_path(), error);
+  return file;
+}
+
 bool CanWriteExistingFile(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return false;
@@ -132,7 +143,7 @@ int CTarvixDoc::NextProjectNumber(const std::string& directory, const std::strin
 }
 
 bool CTarvixDoc::OnOpenDocument(const std::string& path) {
-  if (!project.Read(path)) {
+  if (!project.Read(EnterProjectFolder(path))) {
     Tell("Cannot open project file.", "Error", MessageIcon::Error);
     return false;
   }
@@ -142,12 +153,32 @@ bool CTarvixDoc::OnOpenDocument(const std::string& path) {
   return true;
 }
 
-void CTarvixDoc::ShowSaveError(const std::string& file) const {
-  Tell("Cannot save project:\n" + file, "Error", MessageIcon::Error);
+void CTarvixDoc::ShowSaveError(const std::vector<std::string>& files) const {
+  std::string text = "Cannot save project:";
+  for (const auto& file : files) text += "\n" + file;
+  Tell(text, "Error", MessageIcon::Error);
 }
 
 bool CTarvixDoc::OnSaveDocument(const std::string& path) {
-  if (!WriteProjectAs(WithoutExtension(path), true)) return false;
+  // A damaged project file holds more than was read: it is replaced only when the user says so.
+  if (!project.damage.empty() && WithoutExtension(AbsolutePath(path)) == project.basePath) {
+    std::size_t profiles = 0;
+    for (const auto& set : project.sets) profiles += set->profiles.size() + set->unloaded.size();
+    const std::string file = FileNameOfPath(project.basePath + ".tvx");
+    const std::string kept = project.version == 1 ? Counted(project.sets.size(), "baseline") + " and " : "";
+    switch (Ask(file + " is damaged: " + project.damage + ".\nSaving will replace it with the " + kept +
+                    Counted(profiles, "profile") + " that could be read. Save anyway?",
+                "Question", MessageIcon::Question, MessageButtons::SaveSaveAsCancel)) {
+      case MessageAnswer::Yes:
+        break;
+      case MessageAnswer::No:
+        return SaveAs();
+      default:
+        return false;
+    }
+  }
+  if (!WriteProjectAs(WithoutExtension(EnterProjectFolder(path)), true)) return false;
+  project.damage.clear();
   SetModifiedFlag(false);
   return true;
 }
@@ -166,20 +197,25 @@ bool CTarvixDoc::DoFileSave() {
   return true;
 }
 
-void CTarvixDoc::OnFileSaveAs() {
+void CTarvixDoc::OnFileSaveAs() { SaveAs(); }
+
+bool CTarvixDoc::SaveAs() {
   FileDialogRequest request;
   request.defaultExtension = "tvx";
   request.initialName = project.GetBasePath();
   request.overwritePrompt = true;
   const auto chosen = App().ui.AskSaveFile(request);
-  if (!chosen) return;
-  const std::string written = ProjectFileFor(*chosen);
+  if (!chosen) return false;
+  const std::string written = EnterProjectFolder(ProjectFileFor(*chosen));
   // In the same folder the project keeps its own base path until the next Save, which takes the
   // document's path.
-  if (!WriteProjectAs(WithoutExtension(written), false)) return;
+  if (!WriteProjectAs(WithoutExtension(written), false)) return false;
+  // The document is now the file just written, which holds everything that was read.
+  project.damage.clear();
   SetPathName(written, true);
   host_.Windows().RefreshTitle();
   SetModifiedFlag(false);
+  return true;
 }
 
 bool CTarvixDoc::SaveModified() {

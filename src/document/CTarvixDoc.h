@@ -51,12 +51,15 @@ class CTarvixDoc : public MarkerListDocument {
   bool OnOpenDocument(const std::string& path);
   // Writes the project under the path's base name; false, after telling the user, when any of
   // its files could not be written (the document then stays modified). Profiles from another
-  // folder are copied beside the project file first, and the project holds the copies.
+  // folder are copied beside the project file first, and the project holds the copies. A project
+  // file found damaged at opening is replaced only after the user agrees (or chooses Save As).
   bool OnSaveDocument(const std::string& path);
   // "&Save": the document's path, or a chosen one when it has none or cannot be written there.
   bool DoFileSave();
   // "Save &As...": into another folder the profiles go with the project, as in a save there.
   void OnFileSaveAs();
+  // "Save &As...": false when the user cancelled or a file could not be written.
+  bool SaveAs();
   // Offers to save a modified project; false when the user cancelled or the save failed.
   bool SaveModified();
   // Everything before the document goes: the save question (whose Cancel does not stop the
@@ -191,7 +194,7 @@ class CTarvixDoc : public MarkerListDocument {
   void RepaintAllViews() override { UpdateAllViews(ViewHint::Repaint); }
 
  private:
-  void ShowSaveError(const std::string& file) const;
+  void ShowSaveError(const std::vector<std::string>& files) const;
   KRadarProfileSet* CurrentSet();
   // Writes the project as `basePath` + ".tvx", copying profiles from elsewhere beside it; with
   // `adoptName` (or when profiles were copied) the project takes that base path as its own.

@@ -75,6 +75,7 @@ void CTarvixDoc::EditSelectedMarker() {
   dialog.markersEdited = edited;
   dialog.coordinate = MarkerCoordinate(profile, marker);
   if (!App().ui.RunModal(dialog)) return;
+  const std::string comment = KMarker::OneLine(dialog.comment);
 
   ProjectEdit edit;
   if (edited > 1) {
@@ -82,7 +83,7 @@ void CTarvixDoc::EditSelectedMarker() {
     ForEachMarker(project, [&](KRadarProfile& each, KMarker& selected, int global) {
       if (!list.IsMarkerSelected(global)) return;
       KMarker after = selected;
-      after.comment = dialog.comment;
+      after.comment = comment;
       edit.markers.push_back(Replacing(PlaceOf(each, selected, global), after));
     });
   } else {
@@ -91,7 +92,7 @@ void CTarvixDoc::EditSelectedMarker() {
     after.trace = dialog.trace;
     after.sample = dialog.sample;
     after.type = static_cast<std::int16_t>(dialog.type);
-    after.comment = dialog.comment;
+    after.comment = comment;
     edit.markers.push_back(Replacing(place, after));
   }
   state.selectedMarkerRef = &marker;

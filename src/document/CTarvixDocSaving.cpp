@@ -39,8 +39,9 @@ bool CTarvixDoc::WriteProjectAs(const std::string& basePath, bool adoptName) {
     RelocatedProject relocated(project, basePath);
     if (!relocated.NeedsCopies()) {
       if (adoptName) project.basePath = basePath;
-      if (adoptName ? project.Write() : project.WriteTo(basePath)) return true;
-      ShowSaveError(basePath + ".tvx");
+      std::vector<std::string> failed;
+      if (adoptName ? project.Write(failed) : project.WriteTo(basePath, failed)) return true;
+      ShowSaveError(failed);
       return false;
     }
     if (const auto name = relocated.NameClash()) {

@@ -45,6 +45,21 @@ RelocatedProject::RelocatedProject(const KTarvixProject& source, std::string new
       if (profile->IsGPSProfile()) extensions.push_back(".cor");
       copies_.push_back({from, to, extensions});
     }
+  // A profile that did not load keeps whatever files it has, so that the new project reads it
+  // as the old one did.
+  const std::string sourceFolder = DirectoryOfPath(source.basePath);
+  if (PathKey(sourceFolder) == PathKey(folder_)) return;
+  for (const auto& set : source.sets)
+    for (const auto& entry : set->unloaded) {
+      const std::string from = sourceFolder + entry.name;
+      if (listed[PathKey(from)]) continue;
+      listed[PathKey(from)] = true;
+      std::vector<std::string> present;
+      std::error_code error;
+      for (const char* ext : {".rad", ".rd3", ".rd7", ".cor", ".mrk"})
+        if (std::filesystem::exists(from + ext, error)) present.push_back(ext);
+      copies_.push_back({from, folder_ + entry.name, present});
+    }
 }
 
 std::string RelocatedProject::TargetOf(const KRadarProfile& profile) const {
@@ -108,6 +123,8 @@ std::optional<std::string> RelocatedProject::Write(ProgressReport& progress) {
   for (const auto& set : source_.sets) {
     KRadarProfileSet& placed = copy_.AddSet();
     placed.descending = set->descending;
+    // Entries that did not load stay listed, as a save in place keeps them.
+    placed.unloaded = set->unloaded;
     for (const auto& profile : set->profiles) {
       auto loaded = LoadCopy(*profile, TargetOf(*profile));
       if (!loaded) return "Cannot open the copied profile:\n" + TargetOf(*profile) + profile->dataExt;

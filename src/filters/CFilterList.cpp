@@ -31,7 +31,7 @@ int CFilterList::Load(const std::string& path) {
   return result;
 }
 
-void CFilterList::Save(const std::string& path) { FilterListSave(handle, path.c_str()); }
+bool CFilterList::Save(const std::string& path) { return FilterListSave(handle, path.c_str()) != 0; }
 
 int CFilterList::GetSize() { return FilterListGetSize(handle); }
 

@@ -21,7 +21,8 @@ class CFilterList {
 
   // Non-zero when the file replaced the chain; a missing or damaged file leaves it as it was.
   int Load(const std::string& path);
-  void Save(const std::string& path);
+  // False when the file could not be written (the old one is then left as it was).
+  bool Save(const std::string& path);
   int GetSize();
   // Non-zero when the user accepted a changed chain.
   int Edit(const std::int16_t* samples, SievexDataDescription description);

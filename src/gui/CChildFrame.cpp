@@ -97,11 +97,8 @@ void CChildFrame::CloseByProgram() {
 void CChildFrame::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (closing_) return;
-  // Closing the profile window closes the project, after one chance to save it.
-  doc_.SaveModified();
-  doc_.SetModifiedFlag(false);
-  doc_.mapVisibleAtOpen = doc_.mapFrame ? 1 : 0;
-  main_.CloseProject();
+  // Closing the profile window closes the project, unless the user cancels the save question.
+  main_.CloseProfileWindow();
 }
 
 }  // namespace tarvix

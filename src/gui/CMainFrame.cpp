@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -100,7 +99,7 @@ void CMainFrame::CreateMainToolBar() {
                             {command::kOpen, "open", "Open an existing project"},
                             {command::kSave, "save", "Save the project"},
                             {0, nullptr, nullptr},
-                            {command::kPrint, "print", "Print the profiles"},
+                            {command::kPrintDirect, "print", "Print the active window on the chosen printer"},
                             {0, nullptr, nullptr},
                             {command::kAbout, "about", "Program information and version"}};
   for (const auto& button : buttons) {
@@ -217,6 +216,23 @@ bool CMainFrame::RunViewCommand(int id) {
   return true;
 }
 
+std::pair<PrintableView*, QWidget*> CMainFrame::PrintedView() const {
+  if (!app_ || !app_->Document()) return {nullptr, nullptr};
+  if (auto* map = qobject_cast<CMapFrame*>(wall_->activeSubWindow()); map && map->ViewWidget())
+    return {&map->ViewWidget()->View(), map->ViewWidget()};
+  if (CChildFrame* frame = ProfileFrame()) return {&frame->ViewWidget().View(), &frame->ViewWidget()};
+  return {nullptr, nullptr};
+}
+
+void CMainFrame::RunPrintCommand(int id) {
+  const auto [view, window] = PrintedView();
+  if (!view) return;
+  if (id == command::kPrintPreview)
+    printing_.Preview(*view, window->logicalDpiX());
+  else
+    printing_.Print(*view, window->logicalDpiX(), id == command::kPrint);
+}
+
 CommandState CMainFrame::StateOf(int id) const {
   using namespace command;
   const bool projectOpen = app_ && app_->Document();
@@ -225,6 +241,10 @@ CommandState CMainFrame::StateOf(int id) const {
     case kAbout:
     case kPrintSetup:
       return {true, false};
+    case kPrint:
+    case kPrintDirect:
+    case kPrintPreview:
+      return {PrintedView().first != nullptr, false};
     case kMarkerList:
       return {true, markerBar_->isVisible()};
     case kViewToolBar:
@@ -256,11 +276,14 @@ bool CMainFrame::RunCommand(int id) {
       about.exec();
       break;
     }
-    case kPrintSetup: {
-      QPageSetupDialog setup(&printer_, this);
-      setup.exec();
+    case kPrintSetup:
+      printing_.PageSetup();
       break;
-    }
+    case kPrint:
+    case kPrintDirect:
+    case kPrintPreview:
+      RunPrintCommand(id);
+      break;
     case kMarkerList:
       markerBar_->setVisible(!markerBar_->isVisible());
       break;
@@ -348,8 +371,8 @@ void CMainFrame::RefreshTitle() {
   if (windowTitle() != title) setWindowTitle(title);
 }
 
-void CMainFrame::CloseProject() {
-  app_->CloseDocument();
+void CMainFrame::CloseProfileWindow() {
+  app_->OnCloseProfileWindow();
   UpdateCommandUI();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <QMainWindow>
-#include <QPrinter>
 #include <QTimer>
 #include <map>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "app/AppWindows.h"
 #include "app/MainMenu.h"
 #include "document/Commands.h"
+#include "gui/PrintCommands.h"
 #include "profileview/RemoteControlTarget.h"
 
 class QLabel;
@@ -47,7 +47,8 @@ class CMainFrame : public QMainWindow, public AppWindows, public RemoteControlTa
   // Menus, buttons, captions and status panes follow the state, as after every command.
   void UpdateCommandUI();
   // The profile window was closed by the user: the project goes with it.
-  void CloseProject();
+  // The profile window was asked to close: the project closes unless the user cancels.
+  void CloseProfileWindow();
   // Shows the remote-control slider for a hyperbola parameter; mode 0 hides it.
   void SetRemoteMode(int value, RemoteMode mode) override;
 
@@ -56,6 +57,7 @@ class CMainFrame : public QMainWindow, public AppWindows, public RemoteControlTa
   CMarkerControl& MarkerBar() const { return *markerBar_; }
   CRemoteControl& RemoteBar() const { return *remoteBar_; }
   QLabel& Pane(int id) const;
+  PrintCommands& Printing() { return printing_; }
   // The menu items and buttons of a command (tests press them as a user would).
   std::vector<QAction*> ActionsOf(int id) const;
 
@@ -81,6 +83,10 @@ class CMainFrame : public QMainWindow, public AppWindows, public RemoteControlTa
   // The profile view's own commands: the marker and hyperbola tools and Ctrl+G.
   std::optional<CommandState> ViewStateOf(int id) const;
   bool RunViewCommand(int id);
+  // The view the print commands print: the site map's when its frame is active, else the
+  // profile view; none without a project. With the window that shows it.
+  std::pair<PrintableView*, QWidget*> PrintedView() const;
+  void RunPrintCommand(int id);
 
   CTarvixApp* app_ = nullptr;
   CWallFrame* wall_;
@@ -94,7 +100,7 @@ class CMainFrame : public QMainWindow, public AppWindows, public RemoteControlTa
   // What the menu bar was built for.
   bool menuForProject_ = false;
   std::vector<std::string> menuRecentFiles_;
-  QPrinter printer_;
+  PrintCommands printing_{*this};
   QTimer idle_;
 };
 

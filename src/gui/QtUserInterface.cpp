@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
@@ -89,6 +90,7 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
     case MessageButtons::YesNo:
       return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
+    case MessageButtons::SaveSaveAsCancel:
       return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MessageButtons::Ok:
       break;
@@ -160,7 +162,13 @@ MessageAnswer QtUserInterface::ShowMessage(const Message& message) {
   // Messages quote file names and comments, which must never be read as markup.
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
-  box.setDefaultButton(message.buttons == MessageButtons::YesNo ||
+  if (message.buttons == MessageButtons::SaveSaveAsCancel) {
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Save"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Save As..."));
+  }
+  // Replacing a file in part is never the default.
+  box.setDefaultButton(message.buttons == MessageButtons::SaveSaveAsCancel ? QMessageBox::Cancel
+                       : message.buttons == MessageButtons::YesNo ||
                                message.buttons == MessageButtons::YesNoCancel
                            ? QMessageBox::Yes
                            : QMessageBox::Ok);

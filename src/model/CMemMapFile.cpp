@@ -8,23 +8,30 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace tarvix {
 
 namespace {
 
-// The cross-process lock is an flock on a lock file named after the mapping. flock conflicts
-// between two opens even inside one process, so each process opens a name once and counts its
-// holders here; the file is unlocked when the last holder lets go.
+// The lock is an flock on the data file's own descriptor. flock conflicts between two descriptors
+// even inside one process, so the process keeps one entry per file (device and inode) with its
+// holders; the descriptor that carries the lock passes to another holder when its own goes.
+struct FileId {
+  dev_t device = 0;
+  ino_t inode = 0;
+  auto operator<=>(const FileId&) const = default;
+};
+
 struct ProcessLock {
-  int fd = -1;
-  int holders = 0;
+  std::vector<CMemMapFile*> holders;
 };
 
 std::mutex& LockTableMutex() {
@@ -32,59 +39,26 @@ std::mutex& LockTableMutex() {
   return mutex;
 }
 
-std::map<std::string, ProcessLock>& LockTable() {
-  static std::map<std::string, ProcessLock> table;
+std::map<FileId, ProcessLock>& LockTable() {
+  static std::map<FileId, ProcessLock> table;
   return table;
 }
 
-std::string LockFilePath(const std::string& lockName) {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::filesystem::path folder = (runtime && *runtime) ? std::filesystem::path(runtime)
-                                                       : std::filesystem::temp_directory_path();
-  folder /= "tarvix-locks-" + std::to_string(::getuid());
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  // Long paths would exceed the file-name limit: keep a readable tail and a hash of the whole.
-  std::string name = lockName;
-  if (name.size() > 180) name = std::to_string(std::hash<std::string>{}(name)) + name.substr(name.size() - 160);
-  return (folder / name).string();
+std::optional<FileId> IdOf(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return std::nullopt;
+  return FileId{info.st_dev, info.st_ino};
 }
 
-bool AcquireProcessLock(const std::string& lockName, int timeoutMs) {
-  std::lock_guard<std::mutex> guard(LockTableMutex());
-  auto& entry = LockTable()[lockName];
-  if (entry.holders > 0) {
-    ++entry.holders;
-    return true;
-  }
-  const int fd = ::open(LockFilePath(lockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    LockTable().erase(lockName);
-    return false;
-  }
+// 0 when the lock was had within the time; else EWOULDBLOCK, or the error that makes it impossible.
+int LockWithin(int fd, int timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      ::close(fd);
-      LockTable().erase(lockName);
-      return false;
-    }
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+    if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  entry.fd = fd;
-  entry.holders = 1;
-  return true;
-}
-
-void ReleaseProcessLock(const std::string& lockName) {
-  std::lock_guard<std::mutex> guard(LockTableMutex());
-  auto it = LockTable().find(lockName);
-  if (it == LockTable().end()) return;
-  if (--it->second.holders == 0) {
-    ::flock(it->second.fd, LOCK_UN);
-    ::close(it->second.fd);
-    LockTable().erase(it);
-  }
+  return 0;
 }
 
 constexpr std::uint64_t kSizeLimit = std::uint64_t{1} << 32;
@@ -130,15 +104,46 @@ bool CMemMapFile::Open(const std::string& path) {
 const std::uint8_t* CMemMapFile::Lock(int timeoutMs) {
   if (!view) return nullptr;
   if (locked) return view;
-  if (!AcquireProcessLock(mappingName + "MUTEX", timeoutMs)) return nullptr;
+  lockError = 0;
+  const auto id = IdOf(fileHandle);
+  if (!id) {
+    lockError = errno;
+    return nullptr;
+  }
+  std::lock_guard<std::mutex> guard(LockTableMutex());
+  auto& entry = LockTable()[*id];
+  if (entry.holders.empty()) {
+    const int error = LockWithin(fileHandle, timeoutMs);
+    if (error != 0) {
+      LockTable().erase(*id);
+      lockError = error == EWOULDBLOCK ? 0 : error;
+      return nullptr;
+    }
+  }
+  entry.holders.push_back(this);
   locked = 1;
   return view;
 }
 
 bool CMemMapFile::Unlock() {
   if (!locked) return false;
-  ReleaseProcessLock(mappingName + "MUTEX");
   locked = 0;
+  std::lock_guard<std::mutex> guard(LockTableMutex());
+  for (auto it = LockTable().begin(); it != LockTable().end(); ++it) {
+    auto& holders = it->second.holders;
+    const auto self = std::find(holders.begin(), holders.end(), this);
+    if (self == holders.end()) continue;
+    const bool carrier = self == holders.begin();
+    holders.erase(self);
+    if (holders.empty()) {
+      ::flock(fileHandle, LOCK_UN);
+      LockTable().erase(it);
+    } else if (carrier) {
+      // The next holder takes the locked descriptor of the same file in place of its own.
+      std::swap(fileHandle, holders.front()->fileHandle);
+    }
+    return true;
+  }
   return true;
 }
 

@@ -5,8 +5,9 @@
 namespace tarvix {
 
 // A read-only memory mapping of a data file with a lock shared by every process that opens the
-// same file. Within one process the lock is counted, so the same file can be held twice and
-// releasing one holder keeps the other's lock.
+// same file. The lock is an advisory lock on the data file itself, so links reach the same lock,
+// different files never share one and nothing is left behind. Within one process the lock is
+// counted, so the same file can be held twice and releasing one holder keeps the other's lock.
 class CMemMapFile {
  public:
   CMemMapFile() = default;
@@ -20,6 +21,9 @@ class CMemMapFile {
   std::string mappingName;
   int locked = 0;
   std::uint32_t size = 0;
+  // Why the last Lock failed: 0 when another program holds the file, else the error of a file
+  // system that cannot lock it.
+  int lockError = 0;
 
   // Maps an existing, non-empty file smaller than 4 GiB.
   bool Open(const std::string& path);
@@ -28,7 +32,7 @@ class CMemMapFile {
   bool Unlock();
   void Close();
 
-  // The name of the shared lock of a path: separators become "_", letters upper case.
+  // The name of a path's mapping: separators become "_", letters upper case.
   static std::string MappingNameOf(const std::string& path);
 };
 

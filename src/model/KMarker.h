@@ -14,6 +14,10 @@ class KMarker {
   std::int16_t type = 0;
   std::int32_t visible = 1;  // not stored in the marker file
   std::string comment;
+
+  // A comment as the one-line marker file keeps it: each line break or tab becomes one space, and
+  // leading blanks go, as reading the file would drop them.
+  static std::string OneLine(const std::string& text);
 };
 
 }  // namespace tarvix

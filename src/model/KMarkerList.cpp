@@ -11,7 +11,8 @@ namespace tarvix {
 
 namespace {
 
-constexpr std::size_t kMaxLine = 254;
+// Long enough for any comment the program writes, short enough to pass damaged files quickly.
+constexpr std::size_t kMaxLine = 65536;
 constexpr std::size_t kVersionKeyLength = 15;  // "HEADER VERSION:"
 
 bool IsBlank(const std::string& line) {
@@ -60,8 +61,8 @@ bool KMarkerList::Read(const std::string& basePath) {
   auto first = reader.ReadLine(kMaxLine);
   while (first && IsBlank(*first)) first = reader.ReadLine(kMaxLine);
   if (!first) return false;
-  const auto version = first->size() >= kVersionKeyLength ? ExtractInt(first->substr(kVersionKeyLength))
-                                                          : std::nullopt;
+  const auto version =
+      first->size() >= kVersionKeyLength ? ExtractInt(first->substr(kVersionKeyLength)) : std::nullopt;
   if (!version || (*version != 100 && *version != 101)) return false;
 
   while (auto line = reader.ReadLine(kMaxLine)) {
@@ -78,7 +79,7 @@ bool KMarkerList::Write() const {
   out.WriteLine("HEADER VERSION:100");
   for (const auto& marker : items)
     out.WriteLine(std::to_string(marker.trace) + "\t" + std::to_string(marker.sample) + "\t" +
-                  std::to_string(marker.type) + "\t" + marker.comment);
+                  std::to_string(marker.type) + "\t" + KMarker::OneLine(marker.comment));
   return out.Commit();
 }
 

@@ -22,11 +22,13 @@ bool FileExists(const std::string& path) {
   return true;
 }
 
-void ApplyFilters(const std::int16_t* source, std::int16_t* destination, const SievexDataDescription& description) {
+void ApplyFilters(const std::int16_t* source, std::int16_t* destination,
+                  const SievexDataDescription& description) {
   FilterList().Apply(source, destination, description);
 }
 
-void ApplyFilters(const std::int32_t* source, std::int32_t* destination, const SievexDataDescription& description) {
+void ApplyFilters(const std::int32_t* source, std::int32_t* destination,
+                  const SievexDataDescription& description) {
   FilterList().Apply32(source, destination, description);
 }
 
@@ -37,37 +39,51 @@ KRadarProfile::KRadarProfile() : dataExt(App().is32BitData ? ".rd7" : ".rd3") {}
 KRadarProfile::~KRadarProfile() { dataFile.Close(); }
 
 bool KRadarProfile::Load(const std::string& basePath) {
+  std::string problem;
+  if (Load(basePath, problem)) return true;
+  ShowLoadError(problem);
+  return false;
+}
+
+bool KRadarProfile::Load(const std::string& basePath, std::string& problem) {
   if (!header.Read(basePath)) {
-    ShowLoadError("Cannot read header file:\n" + basePath + header.headerExt);
+    problem = "Cannot read header file:\n" + basePath + header.headerExt;
     return false;
   }
   markers.Read(basePath);
   dataPath = basePath + dataExt;
   if (!dataFile.Open(dataPath)) {
-    ShowLoadError("Cannot read data file:\n" + dataPath);
-    return false;
-  }
-  if (!dataFile.Lock(kDataLockTimeoutMs)) {
-    dataFile.Close();
-    ShowLoadError("Cannot read data file:\n" + dataPath + "\nThe file is in use by another program.");
+    problem = "Cannot read data file:\n" + dataPath;
     return false;
   }
   const bool wide = dataExt == ".rd7";
+  // Every size below comes from the checked sample count, so no header value can make a reader
+  // allocate or address more than the data file holds.
+  const std::uint64_t traceBytes = std::uint64_t(std::max(header.samples, 0)) * (wide ? 4 : 2);
+  if (header.samples <= 0 || header.samples > kMaxSamples || traceBytes > dataFile.size) {
+    dataFile.Close();
+    problem = "Header " + header.headerPath + ": SAMPLES:" + std::to_string(header.samples) +
+              " is not a possible number of samples.";
+    return false;
+  }
+  // A file system that cannot lock (an NFS share refuses an exclusive lock on a file opened for
+  // reading) leaves the file unlocked: the mapping is read-only, and refusing the data would leave
+  // the survey unreadable there.
+  if (!dataFile.Lock(kDataLockTimeoutMs) && dataFile.lockError == 0) {
+    dataFile.Close();
+    problem = "Cannot read data file:\n" + dataPath + "\nThe file is in use by another program.";
+    return false;
+  }
   if (wide)
     samples32 = reinterpret_cast<const std::int32_t*>(dataFile.view);
   else
     samples16 = reinterpret_cast<const std::int16_t*>(dataFile.view);
 
-  if (header.lastTrace == 0 && header.samples != 0)
-    header.lastTrace = static_cast<int>((dataFile.size / static_cast<unsigned>(header.samples)) >> (wide ? 2 : 1));
-
-  // A damaged header must not make the readers leave the mapping: keep the whole traces present.
+  // A count of 0 is taken from the file; a damaged one is limited to the whole traces present.
+  const std::uint64_t present = dataFile.size / traceBytes;
+  if (header.lastTrace == 0 || std::uint64_t(std::max(header.lastTrace, 0)) > present)
+    header.lastTrace = static_cast<int>(present);
   if (header.lastTrace < 0) header.lastTrace = 0;
-  if (header.samples > 0) {
-    const std::uint64_t traceBytes = std::uint64_t(header.samples) * (wide ? 4 : 2);
-    const std::uint64_t present = dataFile.size / traceBytes;
-    if (std::uint64_t(header.lastTrace) > present) header.lastTrace = static_cast<int>(present);
-  }
   return true;
 }
 

@@ -13,6 +13,9 @@ namespace tarvix {
 
 // How long a profile waits for a data file that another program holds before giving up.
 constexpr int kDataLockTimeoutMs = 3000;
+// The most samples a trace may have: far more than any radar records, few enough that a window
+// of traces stays within memory.
+constexpr int kMaxSamples = 65536;
 
 // One GPR profile: its header, markers and the mapped data file. The sample width follows the
 // application's data-width flag at construction.
@@ -37,8 +40,11 @@ class KRadarProfile {
   virtual std::string GetTypeName() const = 0;
   bool IsGPSProfile() const { return GetTypeName() == "GPSProfile"; }
 
-  // Reads header, markers and data; shows the failure and returns false when one is unreadable.
+  // Reads header, markers and data; shows the failure and returns false when one is unreadable
+  // or the header's sample count does not fit the data file.
   bool Load(const std::string& basePath);
+  // The same, saying the failure in `problem` instead of showing it.
+  bool Load(const std::string& basePath, std::string& problem);
   std::string GetDataPath() const { return dataPath; }
   point3D GetTracePosition(int trace) const;
 

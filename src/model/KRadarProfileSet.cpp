@@ -9,10 +9,10 @@ namespace tarvix {
 
 bool KRadarProfileSet::AddBaseLineProfile(const std::string& basePath, const point3D& baselineStart,
                                           const point3D& baselineStop, double xLength, double xAngle,
-                                          double xDist2Base) {
+                                          double xDist2Base, std::string* problem) {
   auto profile = std::make_unique<KBaseLineProfile>();
   if (profiles.empty()) profile->DetectDataSize(basePath);
-  if (!profile->Load(basePath)) return false;
+  if (!(problem ? profile->Load(basePath, *problem) : profile->Load(basePath))) return false;
   profile->baselineStart = baselineStart;
   profile->baselineStop = baselineStop;
   profile->xLength = xLength;
@@ -23,10 +23,10 @@ bool KRadarProfileSet::AddBaseLineProfile(const std::string& basePath, const poi
   return true;
 }
 
-int KRadarProfileSet::AddGPSProfile(const std::string& basePath) {
+int KRadarProfileSet::AddGPSProfile(const std::string& basePath, std::string* problem) {
   auto profile = std::make_unique<KGPSProfile>();
   if (profiles.empty()) profile->DetectDataSize(basePath);
-  if (!profile->Load(basePath)) return 1;
+  if (!(problem ? profile->Load(basePath, *problem) : profile->Load(basePath))) return 1;
   if (!profile->ReadCoordinates(basePath)) return 2;
   profiles.push_back(std::move(profile));
   return 0;
@@ -39,7 +39,9 @@ void KRadarProfileSet::RemoveProfile(int index) {
 
 void KRadarProfileSet::SortProfiles() {
   if (profiles.empty() || profiles.front()->IsGPSProfile()) return;
-  auto distance = [this](std::size_t i) { return static_cast<const KBaseLineProfile&>(*profiles[i]).xDist2Base; };
+  auto distance = [this](std::size_t i) {
+    return static_cast<const KBaseLineProfile&>(*profiles[i]).xDist2Base;
+  };
   // An exchange sort, as the stored order of equal distances depends on it.
   for (std::size_t i = 0; i + 1 < profiles.size(); ++i)
     for (std::size_t j = i + 1; j < profiles.size(); ++j)

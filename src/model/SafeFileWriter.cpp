@@ -1,6 +1,7 @@
 #include "model/SafeFileWriter.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +64,8 @@ bool SafeFileWriter::Commit() {
   Discard();
   return false;
 }
+
+void ReportFileSizeLimitAsError() { ::signal(SIGXFSZ, SIG_IGN); }
 
 void SafeFileWriter::Discard() {
   if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());

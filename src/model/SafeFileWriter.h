@@ -29,4 +29,8 @@ class SafeFileWriter {
   bool failed_ = false;
 };
 
+// A write past the process's file-size limit (ulimit -f, some quotas) then fails like a full disk,
+// which every saver reports, instead of ending the program with the user's work unsaved.
+void ReportFileSizeLimitAsError();
+
 }  // namespace tarvix

@@ -38,6 +38,10 @@ std::optional<T> Extract(const std::string& text) {
 std::optional<int> ExtractInt(const std::string& text) { return Extract<int>(text); }
 std::optional<double> ExtractDouble(const std::string& text) { return Extract<double>(text); }
 
+std::string Counted(std::size_t count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 std::string Format(const char* format, ...) {
   va_list args;
   va_start(args, format);

@@ -28,6 +28,9 @@ class TextLineReader {
 std::optional<int> ExtractInt(const std::string& text);
 std::optional<double> ExtractDouble(const std::string& text);
 
+// "1 profile", "3 profiles": a count and its noun, plural but for one.
+std::string Counted(std::size_t count, const std::string& noun);
+
 // printf into a std::string.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

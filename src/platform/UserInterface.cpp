@@ -10,6 +10,7 @@ MessageAnswer CautiousAnswer(MessageButtons buttons) {
       return MessageAnswer::No;
     case MessageButtons::OkCancel:
     case MessageButtons::YesNoCancel:
+    case MessageButtons::SaveSaveAsCancel:
       break;
   }
   return MessageAnswer::Cancel;

@@ -10,7 +10,8 @@
 namespace tarvix {
 
 enum class MessageIcon { None, Error, Warning, Information, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// SaveSaveAsCancel shows "Save", "Save As..." and "Cancel", answered Yes, No and Cancel.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveSaveAsCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 struct Message {

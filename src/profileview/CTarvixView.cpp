@@ -6,10 +6,11 @@
 #include "document/CTarvixDoc.h"
 #include "platform/UserInterface.h"
 #include "profileview/AxisTitles.h"
-#include "profileview/MarkerDrawing.h"
 #include "profileview/ProfileViewWindow.h"
+#include "profileview/RadargramPage.h"
 #include "settings/AppContext.h"
 #include "settings/TextHelpers.h"
+#include "viewstate/MarkerDrawing.h"
 #include "viewstate/MarkerListModel.h"
 
 namespace tarvix {
@@ -173,14 +174,14 @@ bool CTarvixView::ReloadTraceWindow() {
   return traces_.Load(bands, reading);
 }
 
-std::optional<std::size_t> CTarvixView::WindowFor(std::size_t blockOffset, int column, int width,
-                                                  int samples) {
+bool CTarvixView::WindowFor(int column, int width) {
   // A width the window can never hold shows the colour of 0 without reading again at every paint.
-  if (width < TraceWindow::kTraces && traces_.Leaves(column, width)) {
+  if (width >= TraceWindow::kTraces) return false;
+  if (traces_.Leaves(column, width)) {
     traces_.start = TraceWindow::StartFor(column, width);
     ReloadTraceWindow();
   }
-  return traces_.Position(blockOffset, column, width, samples);
+  return true;
 }
 
 BandLayout CTarvixView::Layout() {
@@ -212,6 +213,28 @@ void CTarvixView::OnDraw(Canvas& canvas) {
   previousScroll = Current();
 }
 
+std::optional<PrintLayout> CTarvixView::PrintLayoutFor(const PaperPage& paper) {
+  const int n = DisplayedCount();
+  if (n == 0) return std::nullopt;
+  return PrintLayout::Of(paper, ImageRect().Height(), n);
+}
+
+int CTarvixView::OnPreparePrinting(const PaperPage& paper) {
+  const auto layout = PrintLayoutFor(paper);
+  if (!layout) return 1;
+  int end = 0;
+  for (const auto& band : Displayed()) end = std::max(end, band.EndColumn());
+  return layout->PageCount(end);
+}
+
+void CTarvixView::OnPrint(Canvas& canvas, const PaperPage& paper, int page) {
+  const auto layout = PrintLayoutFor(paper);
+  if (!layout) return;
+  const auto bands = Displayed();
+  PrintRadargramPage(canvas, paper, *layout,
+                     {doc_.state, bands, CrossingColumn(), filtersEnabled, doc_.GetPathName()}, page);
+}
+
 void CTarvixView::UpdateImage(const BandLayout& layout) {
   const auto& bands = layout.bands;
   const int w = layout.image.Width();
@@ -222,9 +245,7 @@ void CTarvixView::UpdateImage(const BandLayout& layout) {
   if (colours_.Prepare(App().settings.Palette)) ++colourGeneration_;
 
   const auto& state = doc_.state;
-  std::vector<std::optional<std::size_t>> positions;
-  for (std::size_t k = 0; k < bands.size(); ++k)
-    positions.push_back(WindowFor(traces_.BlockOffset(k), state.firstColumn, w, bands[k].samples));
+  const bool held = WindowFor(state.firstColumn, w);
 
   ImageSource source;
   for (const auto& band : bands) source.profiles.push_back(band.profile);
@@ -242,7 +263,8 @@ void CTarvixView::UpdateImage(const BandLayout& layout) {
 
   if (!reuse) {
     image_.Resize(w, h);
-    for (int k = 0; k < n; ++k) ComputePixels(bands[k], positions[k], k * bandHeight, 0, w, 0, bandHeight);
+    for (int k = 0; k < n; ++k)
+      ComputePixels(bands[k], std::size_t(k), held, k * bandHeight, 0, w, 0, bandHeight);
     update_ = {w, 0};
     return;
   }
@@ -253,35 +275,42 @@ void CTarvixView::UpdateImage(const BandLayout& layout) {
   const int r0 = dy > 0 ? bandHeight - dy : 0;
   const int r1 = dy > 0 ? bandHeight : -dy;
   for (int k = 0; k < n; ++k) {
-    ComputePixels(bands[k], positions[k], k * bandHeight, x0, x1, 0, bandHeight);
-    ComputePixels(bands[k], positions[k], k * bandHeight, 0, w, r0, r1);
+    ComputePixels(bands[k], std::size_t(k), held, k * bandHeight, x0, x1, 0, bandHeight);
+    ComputePixels(bands[k], std::size_t(k), held, k * bandHeight, 0, w, r0, r1);
   }
   update_ = {x1 - x0, r1 - r0};
 }
 
-void CTarvixView::ComputePixels(const DisplayedProfile& band, std::optional<std::size_t> position, int top,
-                                int x0, int x1, int r0, int r1) {
+void CTarvixView::ComputePixels(const DisplayedProfile& band, std::size_t k, bool held, int top, int x0,
+                                int x1, int r0, int r1) {
   if (x0 >= x1 || r0 >= r1) return;
   const int w = image_.Width();
   const Colour zero = colours_.ZeroColour();
-  const int firstSample = doc_.state.firstSample;
-  // Rows [a, b) of the range have a sample; the others show the colour of 0.
-  const int a = position ? std::clamp(-firstSample, r0, r1) : r1;
-  const int b = position ? std::clamp(band.samples - firstSample, a, r1) : r1;
+  const auto& state = doc_.state;
+  const int firstSample = state.firstSample;
+  // Rows [a, b) and columns [c0, c1) of the range have a sample; the others show the colour of 0.
+  const auto& block = traces_.BlockOf(k);
+  const int c0 = held ? std::clamp(block.firstColumn - state.firstColumn, x0, x1) : x1;
+  const int c1 = held ? std::clamp(block.firstColumn + block.columns - state.firstColumn, c0, x1) : x1;
+  const int a = c0 < c1 ? std::clamp(-firstSample, r0, r1) : r1;
+  const int b = c0 < c1 ? std::clamp(band.samples - firstSample, a, r1) : r1;
   for (int r = r0; r < r1; ++r) {
-    if (r == a) r = b;
-    if (r >= r1) break;
-    std::fill(image_.Row(top + r) + x0, image_.Row(top + r) + x1, zero);
+    std::uint32_t* row = image_.Row(top + r);
+    if (r >= a && r < b) {
+      std::fill(row + x0, row + c0, zero);
+      std::fill(row + c1, row + x1, zero);
+    } else {
+      std::fill(row + x0, row + x1, zero);
+    }
   }
   if (a == b) return;
-  const std::size_t first = *position +
-                            static_cast<std::size_t>(band.samples) * static_cast<std::size_t>(x0) +
-                            static_cast<std::size_t>(firstSample + a);
-  std::uint32_t* out = image_.Row(top + a) + x0;
+  const std::size_t first =
+      *traces_.TraceAt(k, state.firstColumn + c0) + static_cast<std::size_t>(firstSample + a);
+  std::uint32_t* out = image_.Row(top + a) + c0;
   if (traces_.IsWide())
-    colours_.Map32(traces_.Samples32() + first, band.samples, x1 - x0, b - a, out, w);
+    colours_.Map32(traces_.Samples32() + first, band.samples, c1 - c0, b - a, out, w);
   else
-    colours_.Map16(traces_.Samples16() + first, band.samples, x1 - x0, b - a, out, w);
+    colours_.Map16(traces_.Samples16() + first, band.samples, c1 - c0, b - a, out, w);
 }
 
 void CTarvixView::DrawMarkers(Canvas& canvas, const BandLayout& layout) {
@@ -343,21 +372,15 @@ void CTarvixView::DrawCrossingLine(Canvas& canvas, int w, int h) {
 }
 
 void CTarvixView::DrawAxes(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int h) {
-  const auto& settings = App().settings;
   const auto& state = doc_.state;
   const KHeaderInfo& header = bands.back().profile->header;
-  double unitX = header.GetTraceInterval();
-  if (header.distanceFlag != 0) unitX = MetresToDisplay(unitX);
-  const double unitY = settings.VertScale == 1
-                           ? MetresToDisplay(settings.Velocity * 0.5) / header.GetFrequency()
-                           : 1000.0 / header.GetFrequency();
   int longest = 0;
   for (const auto& band : bands) longest = std::max(longest, band.traces);
 
   const int x0 = state.firstColumn - CrossingColumn();
   axes_.Configure({kOrigin.x, kOrigin.y, kOrigin.x + w, kOrigin.y + h - 4},
-                  {x0, state.firstSample, x0 + w, state.firstSample + h - 4}, {unitX, unitY},
-                  settings.ZeroLevel, static_cast<int>(bands.size()), true,
+                  {x0, state.firstSample, x0 + w, state.firstSample + h - 4}, RadargramUnits(header),
+                  App().settings.ZeroLevel, static_cast<int>(bands.size()), true,
                   longest >= kLongProfileTraces ? 10 : 5, AxisMode::Linear);
   axes_.scaleFactor = 1.0;
   SetAxisTitles(axes_, header.distanceFlag != 0);

@@ -8,11 +8,13 @@
 #include "platform/Canvas.h"
 #include "platform/ScrollBar.h"
 #include "profileview/BandLayout.h"
+#include "profileview/PrintLayout.h"
 #include "profileview/ProfileImage.h"
 #include "profileview/ProfileViewInteraction.h"
 #include "profileview/SampleColourMap.h"
 #include "profileview/TraceWindow.h"
 #include "viewstate/DisplayedProfiles.h"
+#include "platform/Printing.h"
 
 namespace tarvix {
 
@@ -23,7 +25,7 @@ class ProfileViewWindow;
 // The profile view without its window: the radargram bands of the shown set, their layout and
 // scroll bars, the trace window they are painted from, and the paint onto an off-screen canvas
 // of the client size. The widget that shows it forwards sizes and paints and applies the bars.
-class CTarvixView : public ProfileDocumentView {
+class CTarvixView : public ProfileDocumentView, public PrintableView {
  public:
   static constexpr Point kOrigin{50, 50};
   // The client area left around the image: 120 pixels across, 100 down.
@@ -65,12 +67,17 @@ class CTarvixView : public ProfileDocumentView {
   // The radargram's rectangle in client coordinates; pulls the scroll position back where the
   // image would end short of the data.
   Rect ImageRect();
-  // Where the trace at display column `column` starts in the trace window, moving the window
-  // (and reading it again) when [column, column + width) lies outside it; none when the width
-  // cannot fit the window.
-  std::optional<std::size_t> WindowFor(std::size_t blockOffset, int column, int width, int samples);
+  // Moves the trace window (and reads it again) when [column, column + width) lies outside it;
+  // false when the width cannot fit the window.
+  bool WindowFor(int column, int width);
   // Paints the whole client area onto `canvas`, the off-screen image the window copies.
   void OnDraw(Canvas& canvas);
+
+  // Printing: the displayed bands as high as the image is now, page after page along the
+  // profiles from display column 0. The pages needed, and one of them drawn.
+  std::optional<PrintLayout> PrintLayoutFor(const PaperPage& paper);
+  int OnPreparePrinting(const PaperPage& paper) override;
+  void OnPrint(Canvas& canvas, const PaperPage& paper, int page) override;
 
   std::vector<DisplayedProfile> Displayed() const;
   // The bands of the displayed profiles in the image as ImageRect places it.
@@ -102,8 +109,9 @@ class CTarvixView : public ProfileDocumentView {
   void ApplyScrollBars();
 
   void UpdateImage(const BandLayout& layout);
-  void ComputePixels(const DisplayedProfile& band, std::optional<std::size_t> position, int top, int x0,
-                     int x1, int r0, int r1);
+  // Pixels [x0, x1) × [r0, r1) of band k; `held` tells whether the window holds its columns.
+  void ComputePixels(const DisplayedProfile& band, std::size_t k, bool held, int top, int x0, int x1, int r0,
+                     int r1);
   void DrawMarkers(Canvas& canvas, const BandLayout& layout);
   void DrawProfileNames(Canvas& canvas, const std::vector<DisplayedProfile>& bands, int w, int h,
                         bool nameFont);

@@ -20,12 +20,28 @@ struct TraceReading {
   int zeroLevel = 0;
 };
 
+// Reads `count` display columns of a band from `firstColumn` on into `block` (count × samples
+// values), trace-major in display order: a reversed band is read in file order and turned round.
+void ReadDisplayColumns(const DisplayedProfile& band, std::int16_t* block, int firstColumn, int count,
+                        bool filtered);
+void ReadDisplayColumns(const DisplayedProfile& band, std::int32_t* block, int firstColumn, int count,
+                        bool filtered);
+
 // The traces the profile view keeps of its displayed profiles: 4000 display columns from a start
-// column shared by every band, one block per band, trace-major within the block. Scrolling inside
-// the window reads nothing; only leaving it does.
+// column shared by every band, one block per band, trace-major within the block. A block holds only
+// the columns where its band has traces, so no header can make it larger than the band's data file.
+// Scrolling inside the window reads nothing; only leaving it does.
 class TraceWindow {
  public:
   static constexpr int kTraces = 4000;
+
+  // Where a band's traces are: display columns firstColumn … firstColumn + columns − 1 of the
+  // window, from `offset` in the samples.
+  struct Block {
+    std::size_t offset = 0;
+    int firstColumn = 0;
+    int columns = 0;
+  };
 
   // The start column. Changing it does not reload; the caller reloads afterwards.
   int start = 0;
@@ -40,13 +56,13 @@ class TraceWindow {
   // step half a window on, else the column itself.
   static int StartFor(int column, int width);
 
-  // Where the trace at display column `column` starts in the band's block, when the visible
-  // width fits the window.
-  std::optional<std::size_t> Position(std::size_t blockOffset, int column, int width, int samples) const;
+  // Where the trace of display column `column` starts in the samples; nothing when the band has no
+  // trace there or the window does not hold the column.
+  std::optional<std::size_t> TraceAt(std::size_t band, int column) const;
 
   // Whether the window was loaded for exactly these bands (profiles and sample counts).
   bool HoldsBands(std::span<const DisplayedProfile> bands) const;
-  std::size_t BlockOffset(std::size_t band) const { return offsets_.at(band); }
+  const Block& BlockOf(std::size_t band) const { return blocks_.at(band); }
 
   bool IsWide() const { return wide_; }
   const std::int16_t* Samples16() const { return samples16_.data(); }
@@ -66,7 +82,7 @@ class TraceWindow {
   bool wide_ = false;
   std::vector<std::int16_t> samples16_;
   std::vector<std::int32_t> samples32_;
-  std::vector<std::size_t> offsets_;
+  std::vector<Block> blocks_;
   std::vector<const KRadarProfile*> profiles_;
   std::vector<int> sampleCounts_;
   Migration migration_;

@@ -1,6 +1,7 @@
 #include "settings/TextHelpers.h"
 
 #include <cstdint>
+#include <filesystem>
 
 namespace tarvix {
 
@@ -18,6 +19,12 @@ std::string FileNameOfPath(const std::string& path) {
   const auto cut = path.find_last_of('/');
 #endif
   return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
 }
 
 }  // namespace tarvix

@@ -168,14 +168,19 @@ void CMapView::DrawAxes(Canvas& canvas) {
   canvas.FillRect({0, plot.bottom, client_.cx, client_.cy}, kWhite);
   canvas.FillRect({0, plot.top, plot.left, plot.bottom}, kWhite);
   canvas.FillRect({plot.right, plot.top, client_.cx, plot.bottom}, kWhite);
+  DrawScales(canvas, plot, scrollY, 1.0);
+}
+
+void CMapView::DrawScales(Canvas& canvas, const Rect& plot, int dataOffsetY, double scaleFactor) {
   MapAxesSetup setup;
   setup.plot = plot;
   setup.dataOffsetX = scrollX;
-  setup.dataOffsetY = scrollY;
+  setup.dataOffsetY = dataOffsetY;
   setup.zoom = zoom;
   setup.gpsProject = doc_.project.IsGPSProject();
   setup.utmDisplay = utmDisplay;
   setup.showGrid = showGrid;
+  setup.scaleFactor = scaleFactor;
   axisMultiplier = ConfigureMapAxes(axes, setup);
   axes.Draw(canvas, AxisSide::All);
   axes.DrawGrid(canvas);

@@ -11,6 +11,7 @@
 #include "sitemap/MapScrollBars.h"
 #include "sitemap/MapToolTip.h"
 #include "sitemap/MapTransform.h"
+#include "platform/Printing.h"
 
 namespace tarvix {
 
@@ -22,7 +23,7 @@ class MarkerListModel;
 // stretch of each profile the profile view shows, and optional scales and grid. The view keeps
 // only its own drawing state; every paint reads the project and the document's display state.
 // The window around it (or tarvix-cli) feeds it the events and carries out its responses.
-class CMapView : public MapDocumentView {
+class CMapView : public MapDocumentView, public PrintableView {
  public:
   CMapView(CTarvixDoc& document, MarkerListModel& markerList);
 
@@ -71,6 +72,13 @@ class CMapView : public MapDocumentView {
   MapResponse OnSize(int cx, int cy);
   // Paints the whole client area on the canvas (white first, then the plan, then the axes).
   void OnDraw(Canvas& canvas);
+  // The map on one page: the part shown on screen scaled onto the page inside its margins, drawn
+  // plainly with the paper marker symbols, the scales at the printer's scale and the title in
+  // the one-inch band at the top.
+  int OnPreparePrinting(const PaperPage&) override { return 1; }
+  void OnPrint(Canvas& canvas, const PaperPage& paper, int page) override;
+  // The printout's title: the one set in the options, or "Site Map: " and the project's name.
+  std::string PrintTitle() const;
   // The marker tool tip, when one is up, over what OnDraw painted.
   void DrawToolTip(Canvas& canvas) const;
   const std::optional<MapToolTip>& ToolTip() const { return toolTip_; }
@@ -107,6 +115,8 @@ class CMapView : public MapDocumentView {
   MapResponse ScrollBy(bool horizontal, ScrollAction action, int thumb);
   MapResponse MoveFirstProfile(int step);
   void DrawAxes(Canvas& canvas);
+  // The axes and grid around `plot`, whose data rectangle is the plot moved by (scrollX, dataOffsetY).
+  void DrawScales(Canvas& canvas, const Rect& plot, int dataOffsetY, double scaleFactor);
   const KRadarProfile* HoveredProfile() const;
   void Tell(const MapResponse& response) const;
 

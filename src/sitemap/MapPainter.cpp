@@ -7,8 +7,8 @@
 #include "model/KTarvixProject.h"
 #include "viewstate/DisplayDirection.h"
 #include "viewstate/DisplayState.h"
+#include "viewstate/MarkerDrawing.h"
 #include "viewstate/MarkerListModel.h"
-#include "viewstate/MarkerTypeColour.h"
 
 namespace tarvix {
 
@@ -39,7 +39,7 @@ class PlanPainter {
     const auto& sets = scene_.project.sets;
     for (std::size_t n = 0; n < sets.size(); ++n) {
       const auto& profiles = sets[n]->profiles;
-      const bool current = static_cast<int>(n) == scene_.state.currentSet;
+      const bool current = !scene_.onPaper && static_cast<int>(n) == scene_.state.currentSet;
       if (profiles.empty()) continue;
       if (!scene_.project.IsGPSProject()) PaintBaseline(*profiles.front(), current);
       for (std::size_t f = 0; f < profiles.size(); ++f) {
@@ -60,12 +60,13 @@ class PlanPainter {
   void PaintBaseline(const KRadarProfile& first, bool current) {
     const auto* baseline = dynamic_cast<const KBaseLineProfile*>(&first);
     if (!baseline) return;
-    const Colour colour = current ? kCurrentBaseline : kOtherBaseline;
+    const Colour colour = current || scene_.onPaper ? kCurrentBaseline : kOtherBaseline;
     const Point start = ToScreen(baseline->baselineStart);
     canvas_.SetPen({colour, kLineWidth});
     canvas_.Line(start, ToScreen(baseline->baselineStop));
     canvas_.SetBrush({colour});
     canvas_.Ellipse(Around(start, 5));
+    if (scene_.onPaper) return;
     canvas_.SetBrush({kWhite});
     canvas_.Rectangle(Around(start, 2));
   }
@@ -95,11 +96,8 @@ class PlanPainter {
       const int index = global++;
       if (marker.visible == 0) continue;
       const Point at = ToScreen(profile.GetTracePosition(marker.trace));
-      // The radargram's screen symbol: an upright cross in the type's colour.
-      canvas_.SetPen({MarkerTypeColour(marker.type), 3});
-      canvas_.Line({at.x - 5, at.y}, {at.x + 5, at.y});
-      canvas_.Line({at.x, at.y - 5}, {at.x, at.y + 5});
-      if (scene_.markers.IsMarkerSelected(index)) {
+      DrawMarkerSymbol(canvas_, at, marker.type, scene_.symbolScale);
+      if (!scene_.onPaper && scene_.markers.IsMarkerSelected(index)) {
         canvas_.SetPen(pen);
         canvas_.SetBrush({kWhite, BrushStyle::None});
         canvas_.Rectangle(Around(at, 8));

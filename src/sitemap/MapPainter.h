@@ -17,11 +17,14 @@ struct MapScene {
   const MarkerListModel& markers;
   MapTransform transform;
   int maxProfile = 4;  // profiles the profile view shows at once
+  // On paper the plan is drawn plainly, its marker symbols in their shapes at this scale.
+  bool onPaper = false;
+  double symbolScale = 1.0;
 };
 
-// Draws every baseline, profile and visible marker, highlighting the current set, the first
-// displayed profile, the selected markers and the stretch of each displayed profile that the
-// profile view shows.
+// Draws every baseline, profile and visible marker. On screen it highlights the current set, the
+// first displayed profile, the selected markers and the stretch of each displayed profile that
+// the profile view shows; on paper every baseline is red and every profile black.
 void PaintMapPlan(Canvas& canvas, const MapScene& scene);
 
 // The traces [first, last] of a profile that the profile view shows, for a profile of the

@@ -1,10 +1,16 @@
 #include "app/CTarvixApp.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/AppFixture.h"
 #include "app/CMyPropertySheet.h"
 #include "document/CProjMngr.h"
+#include "document/CTarvixDoc.h"
 
 namespace tarvix {
 namespace {
@@ -350,6 +356,71 @@ TEST(CTarvixAppTest, ClosingTheProjectClearsItsUndoHistory) {
   EXPECT_FALSE(f.tarvix.State(command::kUndo).enabled);
   EXPECT_FALSE(f.tarvix.Run(command::kUndo));
   EXPECT_TRUE(f.tarvix.Document()->project.sets[0]->profiles[0]->markers.items.empty()) << "not saved";
+}
+
+// The profile window's close button runs the same close as File, Close: Cancel keeps the project
+// and its changes, a failed save keeps them too, No closes.
+TEST(CTarvixAppTest, ClosingTheProfileWindowHonoursCancel) {
+  AppFixture f;
+  EXPECT_FALSE(f.tarvix.OnCloseProfileWindow());
+  CTarvixDoc& doc = f.OpenSite();
+  doc.project.sets[0]->profiles[0]->markers.items.push_back(KMarker{});
+  doc.SetModifiedFlag();
+  f.app.ui.Answer(MessageAnswer::Cancel);
+  EXPECT_FALSE(f.tarvix.OnCloseProfileWindow());
+  ASSERT_EQ(f.tarvix.Document(), &doc);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc.project.sets[0]->profiles[0]->markers.items.size(), 1u);
+  f.app.ui.Answer(MessageAnswer::No);
+  EXPECT_TRUE(f.tarvix.OnCloseProfileWindow());
+  EXPECT_EQ(f.tarvix.Document(), nullptr);
+  EXPECT_EQ(f.app.ui.MessageTexts(), (Texts{kSaveQuestion, kSaveQuestion}));
+}
+
+// Under a file-size limit (ulimit -f, some quotas) a save is refused like on a full disk: the
+// program reports it and goes on with the user's changes, and leaves no temporary file behind.
+TEST(CTarvixAppTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+  AppFixture f;
+  const std::string before = ReadFileBytes(f.sitePath);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_DFL);
+    f.tarvix.InitInstance();
+    CTarvixDoc& doc = f.OpenSite();
+    doc.SetPathName(f.sitePath, false);
+    doc.SetModifiedFlag();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool saved = doc.DoFileSave();
+    const bool reported =
+        f.app.ui.messages.size() == 1 && f.app.ui.messages[0].text.rfind("Cannot save project:\n", 0) == 0;
+    _exit(!saved && reported && doc.IsModified() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(ReadFileBytes(f.sitePath), before);
+  for (const auto& entry : fs::directory_iterator(f.dir.Path()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A project named relative to the start folder (`tarvix site.tvx`) is the same file once opening
+// has made the project's folder the current one: saving writes it again without asking where.
+TEST(CTarvixAppTest, AProjectOpenedByARelativeNameSavesInPlace) {
+  AppFixture f;
+  const fs::path start = f.dir.Path() / "elsewhere";
+  fs::create_directory(start);
+  fs::current_path(start);
+  ASSERT_TRUE(f.tarvix.OpenDocumentFile("../site.tvx"));
+  CTarvixDoc& doc = *f.tarvix.Document();
+  EXPECT_EQ(doc.GetPathName(), fs::absolute(f.sitePath).lexically_normal().string());
+  doc.SetModifiedFlag();
+  EXPECT_TRUE(doc.DoFileSave());
+  EXPECT_TRUE(f.app.ui.fileDialogs.empty());
+  EXPECT_FALSE(doc.IsModified());
 }
 
 }  // namespace

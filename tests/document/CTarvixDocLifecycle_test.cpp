@@ -269,7 +269,10 @@ TEST(CTarvixDocTest, AFailedSaveIsReportedAndTheDocumentStaysModified) {
     const bool held = c.run([&] {
       const bool saved = f.doc->SaveModified();
       const auto& shown = f.app.ui.messages;
-      const bool reported = shown.size() == 2 && shown[1].text == "Cannot save project:\n" + f.sitePath &&
+      // Every file that could not be written is named.
+      const bool reported = shown.size() == 2 &&
+                            shown[1].text == "Cannot save project:\n" + f.sitePath + "\n" + f.folder +
+                                                 "a1.mrk\n" + f.folder + "a2.mrk\n" + f.folder + "b1.mrk" &&
                             shown[1].caption == "Error" && shown[1].icon == MessageIcon::Error;
       const bool keptChanges = f.doc->IsModified() && f.Comments() == std::vector<std::string>{"new"};
       // Closing still offers to save.
@@ -282,6 +285,118 @@ TEST(CTarvixDocTest, AFailedSaveIsReportedAndTheDocumentStaysModified) {
     EXPECT_EQ(std::distance(fs::directory_iterator(f.dir.Path()), fs::directory_iterator()), filesBefore)
         << c.name;
   }
+}
+
+// A save whose project file was written but one marker file was not names only that file.
+TEST(CTarvixDocTest, AFailedSaveNamesOnlyTheFilesThatFailed) {
+  DocumentFixture f;
+  fs::create_directory(f.folder + "a2.mrk");  // no file can replace a folder
+  f.OpenSite();
+  f.doc->SetPathName(f.sitePath, false);
+  f.AddMarker(0, 0, 2, "new");
+  EXPECT_FALSE(f.doc->OnSaveDocument(f.sitePath));
+  EXPECT_EQ(f.app.ui.MessageTexts(),
+            std::vector<std::string>{"Cannot save project:\n" + f.folder + "a2.mrk"});
+  EXPECT_NE(ReadFileBytes(f.folder + "a1.mrk").find("\tnew\r\n"), std::string::npos);
+}
+
+// Saving a project found damaged at opening replaces its file only when the user says so.
+TEST(CTarvixDocTest, SavingADamagedProjectAsksBeforeItReplacesTheFile) {
+  const struct {
+    const char* name;
+    MessageAnswer answer;
+    bool saved;
+    bool replaced;
+  } cases[] = {
+      {"cancel", MessageAnswer::Cancel, false, false},
+      {"save anyway", MessageAnswer::Yes, true, true},
+      {"save as", MessageAnswer::No, true, false},
+  };
+  for (const auto& c : cases) {
+    DocumentFixture f;
+    // Cut inside the second baseline: its end point STOP_Y was 0 and the baseline had b1.
+    const std::string whole = ReadFileBytes(f.sitePath);
+    const std::string truncated = whole.substr(0, whole.find("STOP_X:", whole.find("BASELINE:2")));
+    WriteFileBytes(f.sitePath, truncated);
+    f.OpenSite();
+    f.doc->SetPathName(f.sitePath, false);
+    ASSERT_EQ(f.app.ui.MessageTexts(),
+              std::vector<std::string>{
+                  "site.tvx is damaged: it ends inside baseline 2.\nWhat could be read is open; "
+                  "saving asks before it replaces the file."});
+    f.app.ui.messages.clear();
+    f.doc->SetModifiedFlag();
+    f.app.ui.Answer(c.answer);
+    if (c.answer == MessageAnswer::No) f.app.ui.SaveFile(f.folder + "rescued.tvx");
+    EXPECT_EQ(f.doc->DoFileSave(), c.saved) << c.name;
+    ASSERT_EQ(f.app.ui.messages.size(), 1u) << c.name;
+    EXPECT_EQ(
+        f.app.ui.messages[0].text,
+        "site.tvx is damaged: it ends inside baseline 2.\nSaving will replace it with the 1 baseline and 2 "
+        "profiles that could be read. Save anyway?");
+    EXPECT_EQ(f.app.ui.messages[0].buttons, MessageButtons::SaveSaveAsCancel);
+    EXPECT_EQ(ReadFileBytes(f.sitePath) == truncated, !c.replaced) << c.name;
+    EXPECT_EQ(f.doc->IsModified(), !c.saved) << c.name;
+    if (c.answer == MessageAnswer::No) {
+      EXPECT_EQ(f.doc->GetPathName(), f.folder + "rescued.tvx");
+      EXPECT_TRUE(fs::exists(f.folder + "rescued.tvx"));
+    }
+    // Once the file holds what is open, saving asks no more.
+    if (!c.saved) continue;
+    f.doc->SetModifiedFlag();
+    EXPECT_TRUE(f.doc->DoFileSave());
+    EXPECT_EQ(f.app.ui.messages.size(), 1u) << c.name;
+  }
+}
+
+// A project that loads only in part keeps the rest in its file: saving it, with or without the
+// user's edits, leaves every entry the user did not delete.
+TEST(CTarvixDocTest, APartlyLoadedProjectSavesEveryEntryBack) {
+  DocumentFixture f;
+  {
+    // The file as the program writes it.
+    f.OpenSite();
+    f.doc->SetPathName(f.sitePath, false);
+    ASSERT_TRUE(f.doc->OnSaveDocument(f.sitePath));
+  }
+  const std::string whole = ReadFileBytes(f.sitePath);
+  fs::remove(f.folder + "a1.rad");
+  fs::remove(f.folder + "b1.rd7");  // with the data size detected, b1.rd3 is then looked for
+  f.doc = std::make_unique<CTarvixDoc>(f.host);
+  f.app.ui.messages.clear();
+  f.OpenSite();
+  f.doc->SetPathName(f.sitePath, false);
+  EXPECT_EQ(
+      f.app.ui.MessageTexts(),
+      std::vector<std::string>{"2 profiles of site.tvx could not be loaded:\nCannot read header file: " +
+                               f.folder + "a1.rad\nCannot read data file: " + f.folder +
+                               "b1.rd3\n\nThey stay in the project file and are saved back unchanged."});
+  f.AddMarker(0, 0, 1, "kept");
+  f.doc->SetModifiedFlag();
+  EXPECT_TRUE(f.doc->DoFileSave());
+  EXPECT_EQ(ReadFileBytes(f.sitePath), whole);
+  EXPECT_EQ(f.app.ui.messages.size(), 1u);  // nothing was asked
+}
+
+// The filter chain is found beside the project whatever folder the program started in, and saved
+// there.
+TEST(CTarvixDocTest, TheFilterChainTravelsWithTheProject) {
+  DocumentFixture f;
+  WriteFileBytes(f.folder + "filters.dat", "SIEVEX32 FILTERS 1\r\ndcremoval on\r\n");
+  testing::TempDir elsewhere;
+  fs::current_path(elsewhere.Path());
+  f.OpenSite();
+  EXPECT_EQ(f.doc->filters.List().GetSize(), 1);
+  EXPECT_EQ(fs::current_path(), fs::path(f.dir.Path()));
+
+  // Saved under another folder, the chain goes there too.
+  fs::create_directory(f.folder + "copy");
+  fs::current_path(elsewhere.Path());
+  f.doc->filters.List().edited = true;
+  f.app.ui.SaveFile(f.folder + "copy/site.tvx");
+  EXPECT_TRUE(f.doc->SaveAs());
+  EXPECT_EQ(ReadFileBytes(f.folder + "copy/filters.dat"), ReadFileBytes(f.folder + "filters.dat"));
+  EXPECT_FALSE(fs::exists(elsewhere.File("filters.dat")));
 }
 
 }  // namespace

@@ -73,6 +73,28 @@ TEST(SaveElsewhereTest, SaveAsIntoAnotherFolderTakesTheProfilesAlong) {
   EXPECT_TRUE(f.app.ui.messages.empty());
 }
 
+// A profile that did not load stays listed in the project saved elsewhere, in its place, with
+// the files it has, as a save in place keeps it.
+TEST(SaveElsewhereTest, AProfileThatDidNotLoadStaysListed) {
+  DocumentFixture f;
+  fs::remove(f.folder + "a1.rad");
+  f.OpenSite();
+  fs::create_directory(f.folder + "X");
+  f.app.ui.SaveFile(f.folder + "X/Name.tvx");
+  f.doc->OnFileSaveAs();
+  EXPECT_EQ(f.doc->GetPathName(), f.folder + "X/Name.tvx");
+  KTarvixProject saved;
+  ASSERT_TRUE(saved.Read(f.folder + "X/Name.tvx"));
+  ASSERT_EQ(saved.sets.size(), 2u);
+  ASSERT_EQ(saved.sets[0]->unloaded.size(), 1u);
+  EXPECT_EQ(saved.sets[0]->unloaded[0].name, "a1");
+  EXPECT_EQ(saved.sets[0]->unloaded[0].position, 0u);
+  EXPECT_EQ(saved.sets[0]->unloaded[0].xDist2Base, 1);
+  ASSERT_EQ(saved.sets[0]->profiles.size(), 1u);
+  EXPECT_EQ(saved.sets[0]->profiles[0]->GetDataPath(), f.folder + "X/a2.rd7");
+  EXPECT_EQ(ReadFileBytes(f.folder + "X/a1.rd7"), ReadFileBytes(f.folder + "a1.rd7"));
+}
+
 // Whatever stops the copy, both folders stay as they were and the old project stays open.
 TEST(SaveElsewhereTest, ACopyThatFailsOrIsStoppedLeavesBothFoldersAsTheyWere) {
   using Runner = std::function<bool(const std::function<bool()>&)>;

@@ -58,6 +58,16 @@ QStringList MenuTitles(const CMainFrame& frame) {
 
 QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 
+// A step that notes the message box's text and clicks one of its buttons.
+ModalScript::Step Click(QMessageBox::StandardButton button, QString& text) {
+  return [&text, button](QWidget* modal) {
+    auto* box = As<QMessageBox>(modal);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    box->button(button)->click();
+  };
+}
+
 // The program over a settings folder of its own, with the demo survey beside it.
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -324,6 +334,93 @@ TEST_F(MainWindowTest, ClosingTheProfileWindowClosesTheProjectAndRemembersItsWin
   EXPECT_EQ(placement->size(), 44u);
 }
 
+// The close button of the profile window asks as File, Close does, and Cancel keeps everything.
+TEST_F(MainWindowTest, ClosingTheProfileWindowWithCancelKeepsTheProjectAndItsMarker) {
+  CTarvixDoc& doc = OpenDemo();
+  auto& markers = doc.project.sets[0]->profiles[0]->markers.items;
+  const std::size_t before = markers.size();
+  markers.push_back(KMarker{});
+  doc.SetModifiedFlag();
+  QString question;
+  auto answer = [&question](QMessageBox::StandardButton button) { return Click(button, question); };
+  {
+    ModalScript script({answer(QMessageBox::Cancel)});
+    Frame().ProfileFrame()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(script.Done());
+  }
+  EXPECT_EQ(question, QStringLiteral("Save changes to the current project?"));
+  ASSERT_EQ(Application().Document(), &doc);
+  ASSERT_NE(Frame().ProfileFrame(), nullptr);
+  EXPECT_TRUE(Frame().ProfileFrame()->isVisible());
+  EXPECT_EQ(markers.size(), before + 1);
+  EXPECT_TRUE(doc.IsModified());
+
+  ModalScript script({answer(QMessageBox::No)});
+  Frame().ProfileFrame()->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(Application().Document(), nullptr);
+}
+
+// A project that does not load whole says so once; a damaged one asks before Save replaces it.
+TEST_F(MainWindowTest, APartOfAProjectThatDoesNotLoadIsToldOnceAndNeverSavedAway) {
+  const std::string folder = survey_.Path().string() + "/";
+  ASSERT_TRUE(demo::WriteDemoSurvey(folder));
+  const std::string project = folder + demo::kDemoBaselineProject;
+  const std::string whole = testing::ReadFileBytes(project);
+  std::filesystem::remove(folder + "line01.rad");
+  QStringList shown;
+  QString text;
+  auto read = [&](QWidget* modal) {
+    Click(QMessageBox::Ok, text)(modal);
+    shown << text;
+  };
+  {
+    ModalScript script({read});
+    EXPECT_TRUE(Application().OpenDocumentFile(project));
+    EXPECT_TRUE(script.Done());
+  }
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].startsWith(
+      QStringLiteral("1 profile of demo-baseline.tvx could not be loaded:\nCannot read header file: ")))
+      << shown[0].toStdString();
+  Application().Document()->SetModifiedFlag();
+  EXPECT_TRUE(Application().Run(command::kSave));
+  EXPECT_EQ(testing::ReadFileBytes(project), whole);
+  Application().CloseDocument();
+
+  // Cut inside the second baseline: the question offers Save, Save As... and Cancel.
+  const std::string truncated = whole.substr(0, whole.find("STOP_Y:", whole.find("BASELINE:2")));
+  testing::WriteFileBytes(project, truncated);
+  shown.clear();
+  {
+    ModalScript script({read});
+    EXPECT_TRUE(Application().OpenDocumentFile(project));
+    EXPECT_TRUE(script.Done());
+  }
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].contains(QStringLiteral("demo-baseline.tvx is damaged: it ends inside baseline 2.")));
+  Frame().UpdateCommandUI();
+  Application().Document()->SetModifiedFlag();
+  QStringList buttons;
+  ModalScript script({[&buttons](QWidget* modal) {
+    auto* box = As<QMessageBox>(modal);
+    ASSERT_NE(box, nullptr);
+    for (const QAbstractButton* button : box->buttons()) buttons << button->text();
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+    box->button(QMessageBox::Cancel)->click();
+  }});
+  Application().Run(command::kSave);
+  EXPECT_TRUE(script.Done());
+  buttons.sort();
+  EXPECT_EQ(buttons,
+            (QStringList{QStringLiteral("Cancel"), QStringLiteral("Save"), QStringLiteral("Save As...")}));
+  EXPECT_EQ(testing::ReadFileBytes(project), truncated);
+  EXPECT_TRUE(Application().Document()->IsModified());
+  Application().Document()->SetModifiedFlag(false);
+}
+
 TEST_F(MainWindowTest, OptionsSheetRefusesBadValuesAndTakesGoodOnes) {
   QPointer<CMyPropertySheetDialog> sheet;
   auto pressOk = [&sheet] {
@@ -410,14 +507,7 @@ TEST_F(MainWindowTest, ExitOffersToSaveAndCancelKeepsTheProgramGoing) {
   OpenDemo().SetModifiedFlag();
   App().settings.ZeroLevel = 20;
   QString question;
-  auto answer = [&question](QMessageBox::StandardButton button) {
-    return [&question, button](QWidget* modal) {
-      auto* box = As<QMessageBox>(modal);
-      ASSERT_NE(box, nullptr);
-      question = box->text();
-      box->button(button)->click();
-    };
-  };
+  auto answer = [&question](QMessageBox::StandardButton button) { return Click(button, question); };
   {
     ModalScript script({answer(QMessageBox::Cancel)});
     EXPECT_FALSE(Frame().close());

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include <set>
+
+#include "support/FailingDisk.h"
 #include "support/TempDir.h"
 
 namespace tarvix::huelisk {
@@ -127,14 +130,25 @@ TEST(CPaletteFileTest, FileProblemsAreReported) {
   EXPECT_FALSE(CPaletteFile::Read(dir.File("big.hpal"), palette, error));
   EXPECT_NE(error.find("too large"), std::string::npos);
 
-  // A failed write leaves the existing file as it was.
+  // A failed write leaves the existing file as it was, and nothing beside it; a link planted
+  // under a name a writer might pick is never followed.
   ASSERT_TRUE(CPaletteFile::Write(dir.File("kept.hpal"), palette, error));
   const std::string before = ReadFileBytes(dir.File("kept.hpal"));
-  std::filesystem::create_directory(dir.File("kept.hpal.writing"));
+  WriteFileBytes(dir.File("victim"), "victim");
+  std::filesystem::create_symlink(dir.File("victim"), dir.File("kept.hpal.writing"));
   CPalette other = palette;
   other.gain = 9.0f;
-  EXPECT_FALSE(CPaletteFile::Write(dir.File("kept.hpal"), other, error));
+  bool written = true;
+  tarvix::testing::WithFullDisk(16,
+                                [&] { written = CPaletteFile::Write(dir.File("kept.hpal"), other, error); });
+  EXPECT_FALSE(written);
   EXPECT_EQ(ReadFileBytes(dir.File("kept.hpal")), before);
+  ASSERT_TRUE(CPaletteFile::Write(dir.File("kept.hpal"), other, error));
+  EXPECT_EQ(ReadFileBytes(dir.File("victim")), "victim");
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"big.hpal", "kept.hpal", "kept.hpal.writing", "victim"}));
 }
 
 }  // namespace

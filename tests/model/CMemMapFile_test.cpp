@@ -1,8 +1,14 @@
 #include "model/CMemMapFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 
 #include "model/KBaseLineProfile.h"
 #include "support/SurveyBuilder.h"
@@ -106,6 +112,67 @@ TEST(CMemMapFileTest, ProfileOfAFileHeldByAnotherProcessFailsWithoutHanging) {
   waitpid(child, &status, 0);
   KBaseLineProfile again;
   EXPECT_TRUE(again.Load(base));
+}
+
+// Whether another program can lock the file at `path` right now, as a second Tarvix would (a fork
+// would inherit this process's table of held files, so the child takes the lock itself).
+bool AnotherProcessCanLock(const std::string& path) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    _exit(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The lock belongs to the file itself: every link to it reaches the lock, another file never
+// shares it whatever its name, and no lock file is left anywhere.
+TEST(CMemMapFileTest, TheLockIsTheFilesOwn) {
+  TempDir dir;
+  TempDir runtime;
+  const char* savedRuntime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string restore = savedRuntime ? savedRuntime : "";
+  setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+  testing::WriteFileBytes(dir.File("P.rd3"), "abcd");
+  testing::WriteFileBytes(dir.File("p.rd3"), "efgh");
+  std::filesystem::create_hard_link(dir.File("P.rd3"), dir.File("hard.rd3"));
+  std::filesystem::create_symlink(dir.File("P.rd3"), dir.File("soft.rd3"));
+  {
+    CMemMapFile held;
+    ASSERT_TRUE(held.Open(dir.File("P.rd3")));
+    ASSERT_NE(held.Lock(100), nullptr);
+    const struct {
+      const char* name;
+      bool free;
+    } cases[] = {{"P.rd3", false}, {"hard.rd3", false}, {"soft.rd3", false}, {"p.rd3", true}};
+    for (const auto& c : cases) EXPECT_EQ(AnotherProcessCanLock(dir.File(c.name)), c.free) << c.name;
+  }
+  EXPECT_TRUE(AnotherProcessCanLock(dir.File("hard.rd3")));
+  EXPECT_TRUE(std::filesystem::is_empty(runtime.Path()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 4);
+  if (savedRuntime)
+    setenv("XDG_RUNTIME_DIR", restore.c_str(), 1);
+  else
+    unsetenv("XDG_RUNTIME_DIR");
+}
+
+// Holding the same file twice in one process passes the lock on when the first holder goes.
+TEST(CMemMapFileTest, TheLockStaysWhileAnyHolderInTheProcessRemains) {
+  TempDir dir;
+  testing::WriteFileBytes(dir.File("data.rd3"), "abcd");
+  auto first = std::make_unique<CMemMapFile>();
+  CMemMapFile second;
+  ASSERT_TRUE(first->Open(dir.File("data.rd3")));
+  ASSERT_TRUE(second.Open(dir.File("data.rd3")));
+  ASSERT_NE(first->Lock(100), nullptr);
+  ASSERT_NE(second.Lock(100), nullptr);
+  first.reset();
+  EXPECT_FALSE(AnotherProcessCanLock(dir.File("data.rd3")));
+  EXPECT_EQ(second.view[0], 'a');
+  second.Close();
+  EXPECT_TRUE(AnotherProcessCanLock(dir.File("data.rd3")));
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ TEST(KMarkerListTest, ReadsTolerantlyAndSkipsBadLines) {
                                    "3\t4\t-1\tnegative type\r\n"
                                    "x\t4\t1\tword\r\n"
                                    "5\t6\t65537\twrapped type\r\n"
-                                   "9\t9\t1\t" + std::string(5000, 'c') + "\r\n"
-                                   "10\t11\t4\tafter long\r\n");
+                                   "9\t9\t1\t" +
+                                       std::string(5000, 'c') +
+                                       "\r\n"
+                                       "10\t11\t4\tafter long\r\n");
   KMarkerList list;
   ASSERT_TRUE(list.Read(base));
   EXPECT_EQ(list.markerPath, base + ".mrk");
@@ -32,8 +34,9 @@ TEST(KMarkerListTest, ReadsTolerantlyAndSkipsBadLines) {
   const struct {
     int trace, sample, type;
     const char* comment;
-  } expected[] = {{120, 45, 3, "void, 2 m"}, {7, 8, 2, "spaced comment  "}, {1, 2, 0, ""},
-                  {5, 6, 1, "wrapped type"}, {9, 9, 1, nullptr}, {10, 11, 4, "after long"}};
+  } expected[] = {
+      {120, 45, 3, "void, 2 m"}, {7, 8, 2, "spaced comment  "}, {1, 2, 0, ""}, {5, 6, 1, "wrapped type"},
+      {9, 9, 1, nullptr},        {10, 11, 4, "after long"}};
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     const auto& m = list.items[i];
     EXPECT_EQ(m.trace, expected[i].trace) << i;
@@ -99,6 +102,38 @@ TEST(KMarkerListTest, EmptyListWritesTheVersionLine) {
   list.markerPath = dir.File("e.mrk");
   ASSERT_TRUE(list.Write());
   EXPECT_EQ(testing::ReadFileBytes(list.markerPath), "HEADER VERSION:100\r\n");
+}
+
+// The file holds one line per marker: line breaks and tabs in a comment become single spaces, so
+// what is written is what is read back and no text is lost.
+TEST(KMarkerListTest, CommentsWithLineBreaksAndTabsSurviveTheFile) {
+  const struct {
+    std::string comment, stored;
+  } cases[] = {
+      {"pipe\r\nat 2 m", "pipe at 2 m"},
+      {"a\nb\rc\td", "a b c d"},
+      {"\r\n  indented", "indented"},
+      {"two\n\nbreaks ", "two  breaks "},
+      {std::string(300, 'x') + "\tend", std::string(300, 'x') + " end"},
+  };
+  TempDir dir;
+  KMarkerList list;
+  list.markerPath = dir.File("line.mrk");
+  for (const auto& c : cases) {
+    EXPECT_EQ(KMarker::OneLine(c.comment), c.stored);
+    KMarker marker;
+    marker.trace = static_cast<int>(list.items.size());
+    marker.comment = c.comment;
+    list.items.push_back(marker);
+  }
+  ASSERT_TRUE(list.Write());
+  KMarkerList back;
+  ASSERT_TRUE(back.Read(dir.File("line")));
+  ASSERT_EQ(back.items.size(), std::size(cases));
+  for (std::size_t i = 0; i < back.items.size(); ++i) {
+    EXPECT_EQ(back.items[i].trace, static_cast<int>(i));
+    EXPECT_EQ(back.items[i].comment, cases[i].stored);
+  }
 }
 
 }  // namespace

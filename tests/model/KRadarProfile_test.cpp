@@ -49,12 +49,47 @@ TEST(KRadarProfileTest, TraceCountFromFileSize) {
     ASSERT_TRUE(profile.Load(f.survey.BasePath("p")));
     EXPECT_EQ(profile.header.lastTrace, wide ? 500 : 1000);
   }
-  f.survey.Header("z", {"SAMPLES:0"});
-  f.survey.RawData("z", ".rd7", std::string(64, '\0'));
-  f.app.context.is32BitData = true;
-  KBaseLineProfile zero;
-  ASSERT_TRUE(zero.Load(f.survey.BasePath("z")));
-  EXPECT_EQ(zero.header.lastTrace, 0);
+}
+
+// Every size is checked against the data file before anything is allocated from it.
+TEST(KRadarProfileTest, SampleCountsThatTheDataFileCannotHoldAreRefused) {
+  const struct {
+    const char* samples;
+    const char* lastTrace;
+    std::size_t bytes;
+    int traces;  // -1: refused
+  } cases[] = {
+      {"999999999", "", 3000000, -1},
+      {"200000", "", 3000000, -1},  // beyond any radar: a 4000-trace window would take 1.6 GB
+      {"2147483647", "2147483647", 128, -1},
+      {"0", "200", 1, -1},
+      {"-4", "", 64, -1},
+      {"1000", "", 1999, -1},  // one trace is larger than the file
+      {"65536", "", 131072, 1},
+      {"4", "-3", 64, 0},  // a count below zero is no traces
+      {"4", "2000000000", 64, 8},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.app.context.is32BitData = false;
+    std::vector<std::string> header = {std::string("SAMPLES:") + c.samples};
+    if (*c.lastTrace) header.push_back(std::string("LAST TRACE:") + c.lastTrace);
+    f.survey.Header("p", header);
+    f.survey.RawData("p", ".rd3", std::string(c.bytes, '\1'));
+    KBaseLineProfile profile;
+    std::string problem;
+    EXPECT_EQ(profile.Load(f.survey.BasePath("p"), problem), c.traces >= 0) << c.samples;
+    if (c.traces < 0) {
+      EXPECT_EQ(problem, "Header " + f.survey.BasePath("p") + ".rad: SAMPLES:" + c.samples +
+                             " is not a possible number of samples.");
+      EXPECT_EQ(profile.dataFile.view, nullptr);
+      continue;
+    }
+    EXPECT_EQ(profile.header.lastTrace, c.traces) << c.samples;
+    std::vector<std::int16_t> buffer(4 * 3, -1);
+    if (profile.header.samples == 4) profile.ReadTraces16(buffer.data(), -1, 3, false);
+    EXPECT_TRUE(f.app.ui.messages.empty());
+  }
 }
 
 TEST(KRadarProfileTest, HeaderClaimingMoreTracesIsLimitedToTheFile) {
@@ -98,8 +133,8 @@ TEST(KRadarProfileTest, ReadTracesPadsWithZerosOutsideTheFile) {
   const struct {
     int first, count;
     int zerosBefore, zerosAfter;
-  } cases[] = {{-3, 10, 3, 2}, {0, 5, 0, 0}, {2, 2, 0, 0}, {3, 4, 0, 2}, {-10, 5, 5, 0}, {5, 3, 3, 0},
-               {-1, 7, 1, 1}};
+  } cases[] = {{-3, 10, 3, 2}, {0, 5, 0, 0}, {2, 2, 0, 0}, {3, 4, 0, 2},
+               {-10, 5, 5, 0}, {5, 3, 3, 0}, {-1, 7, 1, 1}};
   for (bool wide : {false, true}) {
     f.app.context.is32BitData = wide;
     KBaseLineProfile profile;
@@ -134,7 +169,9 @@ TEST(KRadarProfileTest, DetectDataSizeFallsBackToSixteenBits) {
     int profSize;
     bool startWide;
     bool endWide;
-  } cases[] = {{"only16", 0, true, false}, {"both", 0, true, true}, {"only16", 2, true, true},
+  } cases[] = {{"only16", 0, true, false},
+               {"both", 0, true, true},
+               {"only16", 2, true, true},
                {"only16", 0, false, false}};
   for (const auto& c : cases) {
     f.app.settings().ProfSize = c.profSize;

@@ -36,8 +36,9 @@ const KBaseLineProfile& Baseline(const KTarvixProject& project, std::size_t set,
 }
 
 std::string TwoBaselines(const char* startYKey) {
-  return std::string("VERSION:1\r\nNUMBER_OF_BASELINES:2\r\n") +
-         "BASELINE:1\r\nSTART_X:1.000        \r\n" + startYKey + "2.000        \r\nSTOP_X:11.000       \r\n"
+  return std::string("VERSION:1\r\nNUMBER_OF_BASELINES:2\r\n") + "BASELINE:1\r\nSTART_X:1.000        \r\n" +
+         startYKey +
+         "2.000        \r\nSTOP_X:11.000       \r\n"
          "STOP_Y:2.000        \r\nNUMBER_OF_PROFILES:2\r\n"
          "a2\r\nX_LENGTH:3.000        \r\nX_ANGLE:90.000       \r\nX_DIST2BASE:7.000        \r\n"
          "a1\r\nX_LENGTH:1.500\r\nX_ANGLE:270\r\nX_DIST2BASE:2.5\r\n"
@@ -93,18 +94,91 @@ TEST(KTarvixProjectTest, WriteThenReadGivesTheSameProject) {
   EXPECT_EQ(Baseline(back, 0, 1).GetDataPath(), f.folder + "a2.rd7");
 }
 
-TEST(KTarvixProjectTest, MissingBaselineProfileStopsReadingWithWhatWasRead) {
+// Profiles that do not load stay in the project file: reading goes on past them, one message
+// names them all, and writing puts them back where they were.
+TEST(KTarvixProjectTest, ProfilesThatDoNotLoadAreToldOnceAndWrittenBackUnchanged) {
   Fixture f;
-  std::filesystem::remove(f.folder + "b3.rd7");
   WriteFileBytes(f.folder + "site.tvx", TwoBaselines("START_Y "));
+  {
+    KTarvixProject whole;
+    ASSERT_TRUE(whole.Read(f.folder + "site.tvx"));
+    ASSERT_TRUE(whole.Write());  // the file as the program writes it
+  }
+  const std::string written = ReadFileBytes(f.folder + "site.tvx");
+  std::filesystem::remove(f.folder + "a1.rad");
+  std::filesystem::remove(f.folder + "b2.rd7");
+  f.survey.Header("b3", {"SAMPLES:999999999"});
+
   KTarvixProject project;
-  EXPECT_TRUE(project.Read(f.folder + "site.tvx"));
+  ASSERT_TRUE(project.Read(f.folder + "site.tvx"));
   ASSERT_EQ(project.sets.size(), 2u);
-  EXPECT_EQ(project.sets[0]->profiles.size(), 2u);
-  EXPECT_EQ(project.sets[1]->profiles.size(), 2u);
-  EXPECT_EQ(f.app.ui.MessageTexts(), (std::vector<std::string>{"Cannot read data file:\n" + f.folder + "b3.rd7",
-                                                               "Tarvix cannot open datafile " + f.folder + "b3.rd7"}));
-  EXPECT_EQ(f.app.ui.messages[1].caption, "Error");
+  EXPECT_EQ(project.sets[0]->profiles.size(), 1u);
+  EXPECT_EQ(project.sets[1]->profiles.size(), 1u);
+  EXPECT_EQ(project.UnloadedCount(), 3u);
+  EXPECT_TRUE(project.damage.empty());
+  ASSERT_EQ(f.app.ui.messages.size(), 1u);
+  EXPECT_EQ(f.app.ui.messages[0].text,
+            "3 profiles of site.tvx could not be loaded:\n"
+            "Cannot read header file: " +
+                f.folder +
+                "a1.rad\n"
+                "Cannot read data file: " +
+                f.folder +
+                "b2.rd7\n"
+                "Header " +
+                f.folder +
+                "b3.rad: SAMPLES:999999999 is not a possible number of samples.\n\n"
+                "They stay in the project file and are saved back unchanged.");
+  EXPECT_EQ(f.app.ui.messages[0].caption, "Warning");
+
+  ASSERT_TRUE(project.Write());
+  EXPECT_EQ(ReadFileBytes(f.folder + "site.tvx"), written);
+  // A baseline none of whose profiles load keeps its geometry too.
+  std::filesystem::remove(f.folder + "b1.rd7");
+  KTarvixProject none;
+  ASSERT_TRUE(none.Read(f.folder + "site.tvx"));
+  EXPECT_TRUE(none.sets[1]->profiles.empty());
+  ASSERT_TRUE(none.Write());
+  EXPECT_EQ(ReadFileBytes(f.folder + "site.tvx"), written);
+}
+
+// A damaged project file opens with what can be read and says where it is damaged.
+TEST(KTarvixProjectTest, DamagedProjectFilesSayWhereAndOpenWhatTheyCan) {
+  const std::string head = "VERSION:1\r\nNUMBER_OF_BASELINES:2\r\nBASELINE:1\r\nSTART_X:0\r\nSTART_Y:0\r\n";
+  const std::string firstBaseline = head +
+                                    "STOP_X:30\r\nSTOP_Y:0\r\nNUMBER_OF_PROFILES:2\r\n"
+                                    "a1\r\nX_LENGTH:0\r\nX_ANGLE:90\r\nX_DIST2BASE:1\r\n";
+  const struct {
+    std::string text;
+    std::string damage;
+    std::size_t sets, profiles;
+  } cases[] = {
+      {head + "STOP_X:3", "it ends inside baseline 1", 0, 0},
+      {firstBaseline, "it ends inside baseline 1", 1, 1},
+      {firstBaseline + "a2\r\nX_LENGTH:0\r\nX_ANGLE:90\r\nX_DIST2BASE:2\r\n",
+       "it lists 2 baselines but ends after 1", 1, 2},
+      {"VERSION:1\r\nNUMBER_OF_BASELINES:2000000000\r\n", "it lists 2000000000 baselines but ends after 0", 0,
+       0},
+      {"VERSION:1\r\nNUMBER_OF_BASELINES:\x01\x7f\xfe\r\n",
+       "the NUMBER_OF_BASELINES value of the project cannot be read", 0, 0},
+      {head + "STOP_X:\x80\x81\r\nSTOP_Y:0\r\nNUMBER_OF_PROFILES:0\r\n",
+       "the STOP_X value of baseline 1 cannot be read", 1, 0},
+      {"VERSION:2\r\nNUMBER_OF_PROFILES:3\r\na1\r\n", "it lists 3 profiles but ends after 1", 1, 1},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    WriteFileBytes(f.folder + "site.tvx", c.text);
+    KTarvixProject project;
+    ASSERT_TRUE(project.Read(f.folder + "site.tvx")) << c.damage;
+    EXPECT_EQ(project.damage, c.damage);
+    ASSERT_EQ(project.sets.size(), c.sets) << c.damage;
+    std::size_t entries = 0;
+    for (const auto& set : project.sets) entries += set->profiles.size() + set->unloaded.size();
+    EXPECT_EQ(entries, c.profiles) << c.damage;
+    ASSERT_FALSE(f.app.ui.messages.empty()) << c.damage;
+    EXPECT_EQ(f.app.ui.messages[0].text.rfind("site.tvx is damaged: " + c.damage + ".\n", 0), 0u)
+        << f.app.ui.messages[0].text;
+  }
 }
 
 TEST(KTarvixProjectTest, UnknownVersionsUnopenableFilesAndJunk) {
@@ -115,10 +189,13 @@ TEST(KTarvixProjectTest, UnknownVersionsUnopenableFilesAndJunk) {
   EXPECT_FALSE(project.Read(f.folder + "v3.tvx"));
   EXPECT_TRUE(project.sets.empty());
   // Absurd counts and junk end at the end of the file, without hanging or exhausting memory.
-  WriteFileBytes(f.folder + "junk.tvx", "VERSION:1\r\nNUMBER_OF_BASELINES:2000000000\r\nBASELINE:1\r\nxx\r\n");
+  WriteFileBytes(f.folder + "junk.tvx",
+                 "VERSION:1\r\nNUMBER_OF_BASELINES:2000000000\r\nBASELINE:1\r\nxx\r\n");
   EXPECT_TRUE(project.Read(f.folder + "junk.tvx"));
-  EXPECT_LE(project.sets.size(), 1u);
-  WriteFileBytes(f.folder + "long.tvx", "VERSION:1\r\nNUMBER_OF_BASELINES:1\r\nBASELINE:1" + std::string(100000, 'z'));
+  EXPECT_TRUE(project.sets.empty());
+  EXPECT_EQ(project.damage, "it ends inside baseline 1");
+  WriteFileBytes(f.folder + "long.tvx",
+                 "VERSION:1\r\nNUMBER_OF_BASELINES:1\r\nBASELINE:1" + std::string(100000, 'z'));
   EXPECT_TRUE(project.Read(f.folder + "long.tvx"));
 }
 
@@ -199,7 +276,8 @@ TEST(KTarvixProjectTest, MergeCopiesProfilesFromOtherFoldersAndRefusesOtherVersi
   project.Merge(gps);
   EXPECT_EQ(project.sets.size(), 5u);
   ASSERT_FALSE(f.app.ui.messages.empty());
-  EXPECT_EQ(f.app.ui.messages.back().text, "It is not possible to merge project files with different version numbers");
+  EXPECT_EQ(f.app.ui.messages.back().text,
+            "It is not possible to merge project files with different version numbers");
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(MarkerOperationsTest, EditingOneMarkerWritesItsPlaceTypeAndComment) {
     dialog.trace = 123;
     dialog.sample = 9;
     dialog.type = 3;
-    dialog.comment = "cable";
+    dialog.comment = "cable\r\nnorth\tside";  // Enter and Tab in the comment box
     EXPECT_EQ(dialog.SwatchColour(), Rgb(0, 0, 255));
     return true;
   });
@@ -123,7 +123,9 @@ TEST(MarkerOperationsTest, EditingOneMarkerWritesItsPlaceTypeAndComment) {
   EXPECT_EQ(m.trace, 123);
   EXPECT_EQ(m.sample, 9);
   EXPECT_EQ(m.type, 3);
-  EXPECT_EQ(f.host.list.RowTexts(1), (MarkerListModel::Row{" a.rd3", " 3", " 123", " 9", " cable"}));
+  EXPECT_EQ(m.comment, "cable north side");  // the marker file keeps one line per marker
+  EXPECT_EQ(f.host.list.RowTexts(1),
+            (MarkerListModel::Row{" a.rd3", " 3", " 123", " 9", " cable north side"}));
 }
 
 TEST(MarkerOperationsTest, TheEditDialogRefusesTracesAndSamplesOutOfRange) {
@@ -168,7 +170,8 @@ TEST(MarkerOperationsTest, TheCoordinateTextGivesPositionAndDepth) {
   EXPECT_EQ(text.substr(text.find("Y:")), "Y:10.00     Z:0.05      m") << text;
 
   auto& gps = f.AddGps(1, 10);
-  EXPECT_EQ(MarkerCoordinate(gps, marker), "0\u00b000'00'' / 0\u00b000'00'' Depth:0.00 m") << "no sampling step";
+  EXPECT_EQ(MarkerCoordinate(gps, marker), "0\u00b000'00'' / 0\u00b000'00'' Depth:0.00 m")
+      << "no sampling step";
   gps.header.systemCalibration = 0.0001;
   gps.header.frequencySteps = 1;
   for (int trace : {0, 9}) gps.coords.push_back(std::make_unique<CCoord>(CCoord{trace, 51.5, -3.75, 0}));

@@ -11,7 +11,7 @@ namespace {
 // Energy of the trace window's samples [s0, s1] of trace t (one band, window at column 0).
 double Energy(const CTarvixView& view, int t, int s0, int s1) {
   const int samples = view.Displayed().at(0).samples;
-  const auto position = view.Traces().Position(0, t, 1, samples);
+  const auto position = view.Traces().TraceAt(0, t);
   if (!position) return 0;
   double energy = 0;
   for (int s = std::max(s0, 0); s <= std::min(s1, samples - 1); ++s) {
@@ -27,14 +27,16 @@ double ApexToArms(const CTarvixView& view, const demo::ProfileModel& model, cons
                   const KMarker& apex) {
   constexpr int kHalf = 6;  // samples either side, about half the pulse
   double near = 0;
-  for (int t = apex.trace - 3; t <= apex.trace + 3; ++t) near += Energy(view, t, apex.sample - kHalf, apex.sample + kHalf);
+  for (int t = apex.trace - 3; t <= apex.trace + 3; ++t)
+    near += Energy(view, t, apex.sample - kHalf, apex.sample + kHalf);
   const double dt = model.timeWindow / model.samples;
   const double apexTime = demo::TravelTime(model, point.position, point.position, point.depth);
   double arms = 0;
   for (int offset = 10; offset <= 60; ++offset)
     for (int side : {-1, 1}) {
       const int t = apex.trace + side * offset;
-      const double delay = demo::TravelTime(model, t * model.traceInterval, point.position, point.depth) - apexTime;
+      const double delay =
+          demo::TravelTime(model, t * model.traceInterval, point.position, point.depth) - apexTime;
       const int s = apex.sample + static_cast<int>(delay / dt);
       arms += Energy(view, t, s - kHalf, s + kHalf);
     }
@@ -55,7 +57,8 @@ TEST(ProfileViewMigrationTest, MigrationAtTheTrueVelocityGathersEachHyperbolaAtI
     ASSERT_EQ(apexes.size(), points.size());
     const auto shares = [&] {
       std::vector<double> result;
-      for (std::size_t i = 0; i < points.size(); ++i) result.push_back(ApexToArms(f.view, demo.model, points[i], apexes[i]));
+      for (std::size_t i = 0; i < points.size(); ++i)
+        result.push_back(ApexToArms(f.view, demo.model, points[i], apexes[i]));
       return result;
     };
     const auto migrated = [&](double velocity) {

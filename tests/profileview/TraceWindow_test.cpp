@@ -1,8 +1,22 @@
 #include "profileview/TraceWindow.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "ViewFixture.h"
+#include "support/ProjectBuilder.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVIX_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVIX_ADDRESS_SANITIZER 1
+#endif
+#endif
 
 namespace tarvix {
 namespace {
@@ -14,8 +28,8 @@ TEST(TraceWindowTest, ANewStartHoldsTheVisibleColumns) {
   const struct {
     int column, width, start;
   } cases[] = {
-      {0, 800, 0},        {3500, 800, 2000}, {4100, 800, 4000}, {7900, 800, 6000},
-      {1500, 3000, 1500},  // neither step holds it: the window starts at the column
+      {0, 800, 0},        {3500, 800, 2000},  {4100, 800, 4000},
+      {7900, 800, 6000},  {1500, 3000, 1500},  // neither step holds it: the window starts at the column
       {2500, 3500, 2500},  // ends exactly at the half step's end, which the window does not reach
       {-300, 800, -300},
   };
@@ -37,13 +51,15 @@ void ExpectWindowShows(const TraceWindow& window, const std::vector<DisplayedPro
   for (std::size_t k = 0; k < bands.size(); ++k) {
     const int samples = bands[k].samples;
     for (int d = window.start; d < window.start + columns; d += 7) {
-      const auto position = window.Position(window.BlockOffset(k), d, 1, samples);
-      ASSERT_TRUE(position);
+      const auto position = window.TraceAt(k, d);
       const int trace = bands[k].TraceAtColumn(d);
-      const bool inFile = trace >= 0 && trace < bands[k].traces;
+      // Columns without a trace take no room in the window.
+      ASSERT_EQ(position.has_value(), trace >= 0 && trace < bands[k].traces)
+          << "band " << k << " column " << d;
+      if (!position) continue;
       for (int s = 0; s < samples; ++s)
         ASSERT_EQ(window.Samples32()[*position + static_cast<std::size_t>(s)],
-                  inFile ? SurveyBuilder::Pattern(trace, s) : 0)
+                  SurveyBuilder::Pattern(trace, s))
             << "band " << k << " column " << d << " sample " << s;
     }
   }
@@ -56,10 +72,13 @@ TEST(TraceWindowTest, BlocksHoldTheTracesOfTheirColumnsForwardAndReversed) {
     f.AddBaseline(0, "ahead", 3, 5000, 15.0, true);
     f.AddBaseline(0, "back", 5, 3000, 40.0, false);
     f.Show(920, 700);
-    ASSERT_TRUE(f.view.WindowFor(0, column, 800, 3));
+    ASSERT_TRUE(f.view.WindowFor(column, 800));
     const auto& window = f.view.Traces();
     EXPECT_EQ(window.start, column ? 2000 : 0);
-    ASSERT_EQ(window.Size(), 8u * TraceWindow::kTraces);
+    std::size_t held = 0;
+    for (std::size_t k = 0; k < 2; ++k)
+      held += static_cast<std::size_t>(f.view.Displayed()[k].samples * window.BlockOf(k).columns);
+    EXPECT_EQ(window.Size(), held);
     ExpectWindowShows(window, f.view.Displayed(), TraceWindow::kTraces);
   }
 }
@@ -90,13 +109,14 @@ TEST(TraceWindowTest, DifferentSampleCountsAreReportedOnceAtTheFirstUpdate) {
   f.AddBaseline(0, "b", 24, 100);
   f.Show(920, 700);
   ASSERT_EQ(f.app.ui.messages.size(), 1u);
-  EXPECT_EQ(f.app.ui.messages[0].text,
-            "One or more profiles can contain different amount of samples! It can cause that they will be showed "
-            "wrong!");
+  EXPECT_EQ(
+      f.app.ui.messages[0].text,
+      "One or more profiles can contain different amount of samples! It can cause that they will be showed "
+      "wrong!");
   EXPECT_EQ(f.app.ui.messages[0].caption, "ERROR");
-  // Each band still has its own block.
-  EXPECT_EQ(f.view.Traces().Size(), (16u + 24u) * TraceWindow::kTraces);
-  EXPECT_EQ(f.view.Traces().BlockOffset(1), 16u * TraceWindow::kTraces);
+  // Each band still has its own block, of the traces it has.
+  EXPECT_EQ(f.view.Traces().Size(), (16u + 24u) * 100);
+  EXPECT_EQ(f.view.Traces().BlockOf(1).offset, 16u * 100);
   EXPECT_FALSE(f.view.ReloadTraceWindow());
   f.Paint();
   EXPECT_EQ(f.app.ui.messages.size(), 1u);
@@ -140,7 +160,7 @@ TEST(TraceWindowTest, AWindowReadForOtherBandsIsReadAgainBeforePainting) {
   // More bands without a refresh of the view: the paint must not read past the window.
   f.app.settings().MaxProfile = 3;
   f.Paint();
-  EXPECT_EQ(f.view.Traces().Size(), 60u * TraceWindow::kTraces);
+  EXPECT_EQ(f.view.Traces().Size(), 60u * 300);
   const int bandHeight = f.view.Image().Height() / 3;
   EXPECT_EQ(f.view.Image().Pixel(0, 2 * bandHeight), testing::GreyEntry(33));
   EXPECT_EQ(f.view.Image().Pixel(5, 2 * bandHeight + 3), testing::GreyEntry(38));
@@ -157,6 +177,46 @@ TEST(TraceWindowTest, AWidthTheWindowCannotHoldShowsTheColourOfZeroWithoutReadin
   EXPECT_EQ(f.view.Image().Width(), 4080);
   EXPECT_EQ(f.view.Image().Pixel(0, 0), testing::GreyEntry(32));
   EXPECT_EQ(f.view.Image().Pixel(4079, 7), testing::GreyEntry(32));
+}
+
+// Headers may claim any number of samples and traces: opening and showing the project stays within
+// a few hundred megabytes of address space, whatever they claim.
+TEST(TraceWindowTest, HeadersClaimingAnyNumberOfSamplesStayWithinAFewHundredMegabytes) {
+#ifdef TARVIX_ADDRESS_SANITIZER
+  GTEST_SKIP()
+      << "AddressSanitizer reserves terabytes of address space, so no address-space limit can be set";
+#endif
+  ViewFixture f;
+  for (const char* name : {"deep1", "deep2", "deep3"}) {
+    f.survey.Header(name, {"SAMPLES:65536", "LAST TRACE:2000000000"});
+    f.survey.RawData(name, ".rd3", std::string(65536 * 2, '\1'));  // one trace as long as a header may say
+  }
+  f.survey.Header("absurd", {"SAMPLES:999999999"});
+  f.survey.RawData("absurd", ".rd3", std::string(3 << 20, '\1'));
+  const std::string project =
+      testing::ProjectBuilder(f.dir.Path().string())
+          .BaselineProject("deep", {{{"deep1", 1}, {"deep2", 2}, {"deep3", 3}, {"absurd", 4}}});
+  f.app.settings().MaxProfile = 3;
+  f.app.settings().ProfSize = 1;
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max =
+        static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (300u << 20);
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+    if (!f.doc.OnOpenDocument(project)) _exit(2);
+    f.view.OnSize(1600, 1000);
+    f.view.OnInitialUpdate();
+    f.Paint();
+    _exit(f.view.Traces().Size() == 3u * 65536u ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 }  // namespace

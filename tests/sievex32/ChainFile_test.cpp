@@ -106,9 +106,13 @@ TEST(ChainFile, SavesAndLoadsFilesAndLeavesNoHalfWrittenOnes) {
   testing::TempDir folder;
   const std::string path = folder.File("filters.dat");
   const FilterChain chain = {Step("agc", true, {25.0, 30.0}), Step("average", false, {5.0})};
+  // A link planted where a fixed temporary name would be is never followed.
+  testing::WriteFileBytes(folder.File("victim"), "victim");
+  std::filesystem::create_symlink(folder.File("victim"), folder.File("filters.dat.new"));
   ASSERT_TRUE(SaveChainFile(path, chain));
   EXPECT_EQ(LoadChainFile(path), chain);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+  EXPECT_EQ(testing::ReadFileBytes(folder.File("victim")), "victim");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3);
 
   EXPECT_FALSE(SaveChainFile(folder.File("missing/filters.dat"), chain));
   EXPECT_FALSE(LoadChainFile(folder.File("missing.dat")).has_value());

@@ -11,7 +11,7 @@ bool RecordingCanvas::SetFont(const Font& font) {
 }
 
 RecordingCanvas::Call RecordingCanvas::Make(Op op) const {
-  Call call{op, {}, {}, {}, pen_, brush_, font_, textColour_, align_, backgroundMode_};
+  Call call{op, {}, {}, {}, pen_, brush_, font_, textColour_, align_, backgroundMode_, {}, {}};
   return call;
 }
 
@@ -83,9 +83,12 @@ Size RecordingCanvas::TextExtent(const std::string& text) {
   return {static_cast<int>(text.size()) * std::max(1, font_.height / 2), font_.height};
 }
 
-void RecordingCanvas::DrawImage(const Rect& dest, const ImageView&) {
+void RecordingCanvas::DrawImage(const Rect& dest, const ImageView& image) {
   auto call = Make(Op::DrawImage);
   call.rect = dest;
+  call.imageSize = {image.width, image.height};
+  if (keepImages && image.pixels)
+    call.pixels.assign(image.pixels, image.pixels + static_cast<std::size_t>(image.width) * image.height);
   calls.push_back(call);
 }
 

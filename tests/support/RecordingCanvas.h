@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ class RecordingCanvas : public Canvas {
     Colour textColour;
     TextAlign align;
     BackgroundMode backgroundMode;
+    std::vector<std::uint32_t> pixels;  // DrawImage with keepImages: the image's pixels, row by row
+    Size imageSize;
   };
 
   explicit RecordingCanvas(bool printing = false, int pixelsPerInch = 96)
@@ -53,6 +56,9 @@ class RecordingCanvas : public Canvas {
   bool IsPrinting() const override { return printing_; }
   int PixelsPerInchX() const override { return pixelsPerInch_; }
   int PixelsPerInchY() const override { return pixelsPerInch_; }
+
+  // DrawImage calls keep a copy of their image.
+  bool keepImages = false;
 
   // Fonts with this escapement cannot be made (to test the failure messages); -1 for none.
   int failingEscapement = -1;

@@ -6,6 +6,7 @@
 
 #include "CliRunner.h"
 #include "DemoSurvey.h"
+#include "support/ScopedCurrentDirectory.h"
 #include "support/TempDir.h"
 
 namespace tarvix {
@@ -77,6 +78,20 @@ TEST(CliBuildProjectTest, NewMakesABaselineProjectBesideCopiesOfItsProfiles) {
       EXPECT_FALSE(profile["markers"].empty()) << profile["dataPath"];
     }
   EXPECT_EQ(Placements(printed["project"]), Placements(project));
+}
+
+// Names relative to the folder the tool was started in, for the project and for its profiles,
+// still mean the files there once the project's folder has become the current one.
+TEST(CliBuildProjectTest, NewTakesRelativeNamesFromTheStartFolder) {
+  CliProjectFixture f;
+  testing::ScopedCurrentDirectory restore;
+  fs::current_path(f.out.Path());
+  const std::string demo = fs::relative(DemoSurveyFolder(), f.out.Path()).string() + "/";
+  fs::create_directory(f.out.File("sub"));
+  f.Run({"new", "sub/survey.tvx", "--baseline", demo + "line02.rd3", demo + "line01"});
+  using P = Placement;
+  EXPECT_EQ(Placements(f.Info(f.out.File("sub/survey.tvx"))),
+            (std::vector<std::vector<P>>{{{"line01.rd3", 0, 270, 0, 1}, {"line02.rd3", 1, 270, 0, 1}}}));
 }
 
 TEST(CliBuildProjectTest, NewMakesAGpsProjectOfProfilesWithCoordinates) {

@@ -4,6 +4,7 @@
 
 #include "CliRunner.h"
 #include "support/ExportSurvey.h"
+#include "support/ScopedCurrentDirectory.h"
 #include "support/TempDir.h"
 
 namespace tarvix {
@@ -133,6 +134,20 @@ TEST(CliExportTest, RefusalsAndBadUsage) {
   EXPECT_EQ(RunCli({"export", f.Out("missing.tvx"), "--format", "ascii", "--out", f.Out("x")}, config).status,
             1);
   EXPECT_EQ(RunCli({"export", "--format", "ascii", "--out", f.Out("x")}, config).status, 2);
+}
+
+// Opening a project makes its folder the current one: names given relative to the folder the tool
+// was started in still mean the files there, for the project and for what is written.
+TEST(CliExportTest, RelativeNamesAreTakenFromTheStartFolder) {
+  ExportCliFixture f;
+  testing::TempDir start;
+  testing::ScopedCurrentDirectory restore;
+  fs::current_path(start.Path());
+  const std::string project = fs::relative(f.survey.baselineProject, start.Path()).string();
+  const auto result = RunCli({"export", project, "--format", "dxf", "--out", "drawing.dxf"}, f.Config(), true);
+  ASSERT_EQ(result.status, 0) << result.out;
+  EXPECT_TRUE(fs::exists(start.File("drawing.dxf")));
+  EXPECT_FALSE(fs::exists(f.Out("drawing.dxf")));
 }
 
 }  // namespace

@@ -56,11 +56,17 @@ TEST(CliInfoTest, FailedLoadReportsTheMessagesAndExitsWithOne) {
 
 TEST(CliInfoTest, BadUsageExitsWithTwo) {
   CliFixture f;
-  const std::vector<std::vector<std::string>> cases = {
-      {}, {"nonsense"}, {"info"}, {"info", "a", "b"}, {"info", "a", "--set", "Bogus=1"},
-      {"info", "a", "--set", "MaxProfile=many"}, {"traces", "a", "--first", "0"},
-      {"traces", "a", "--first", "x", "--count", "1"}, {"traces", "a", "--first", "0", "--count", "-1"}};
-  for (const auto& words : cases) EXPECT_EQ(RunCli(words, f.config.Path().string()).status, 2) << words.size();
+  const std::vector<std::vector<std::string>> cases = {{},
+                                                       {"nonsense"},
+                                                       {"info"},
+                                                       {"info", "a", "b"},
+                                                       {"info", "a", "--set", "Bogus=1"},
+                                                       {"info", "a", "--set", "MaxProfile=many"},
+                                                       {"traces", "a", "--first", "0"},
+                                                       {"traces", "a", "--first", "x", "--count", "1"},
+                                                       {"traces", "a", "--first", "0", "--count", "-1"}};
+  for (const auto& words : cases)
+    EXPECT_EQ(RunCli(words, f.config.Path().string()).status, 2) << words.size();
 }
 
 TEST(CliTracesTest, PrintsTracesWithZerosOutsideTheFile) {
@@ -69,6 +75,58 @@ TEST(CliTracesTest, PrintsTracesWithZerosOutsideTheFile) {
   auto result = RunCli({"traces", base, "--first", "-1", "--count", "4"}, f.config.Path().string());
   ASSERT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "0,0,0\n0,1,2\n100,101,102\n0,0,0\n");
+}
+
+// Headers whose sizes the data file cannot hold are refused at once, with the program's message,
+// instead of allocating or reading from their claims.
+TEST(CliTracesTest, AbsurdHeadersAreRefusedAtOnce) {
+  CliFixture f;
+  const struct {
+    std::vector<std::string> header;
+    std::size_t bytes;
+    std::vector<std::string> command;  // PATH is put after the command's name
+    const char* samples;
+  } cases[] = {
+      {{"SAMPLES:2147483647", "LAST TRACE:2147483647"},
+       128,
+       {"traces", "--first", "0", "--count", "3"},
+       "2147483647"},
+      {{"SAMPLES:999999999"}, 4096, {"traces", "--first", "0", "--count", "3"}, "999999999"},
+      {{"SAMPLES:0", "LAST TRACE:2000000000"}, 1, {"info", "--positions", "1"}, "0"},
+  };
+  for (const auto& c : cases) {
+    f.survey.Header("line", c.header);
+    f.survey.RawData("line", ".rd3", std::string(c.bytes, '\1'));
+    std::vector<std::string> words = c.command;
+    words.insert(words.begin() + 1, f.survey.BasePath("line"));
+    words.insert(words.end(), {"--set", "ProfSize=1"});
+    const auto result = RunCli(words, f.config.Path().string());
+    EXPECT_EQ(result.status, 1) << c.samples;
+    const auto doc = nlohmann::json::parse(result.out);
+    ASSERT_EQ(doc["messages"].size(), 1u) << c.samples;
+    EXPECT_EQ(doc["messages"][0]["text"], "Header " + f.survey.BasePath("line") + ".rad: SAMPLES:" +
+                                              c.samples + " is not a possible number of samples.");
+  }
+}
+
+// A project that loads in part is read as the program reads it: what loads, and one message.
+TEST(CliInfoTest, APartlyLoadedProjectListsWhatLoadedAndOneMessage) {
+  CliFixture f;
+  f.survey.Profile("a", 4, 3, false);
+  f.survey.Header("b", {"SAMPLES:999999999"});
+  f.survey.RawData("b", ".rd3", std::string(64, '\1'));
+  testing::WriteFileBytes(f.dir.File("site.tvx"), "VERSION:2\r\nNUMBER_OF_PROFILES:2\r\nb\r\na\r\n");
+  f.survey.Coordinates("a", "1\td\tt\t59.5\tN\t18.0\tE\t12.3\tM\t0.0\r\n");
+  const auto result =
+      RunCli({"info", f.dir.File("site.tvx"), "--set", "ProfSize=1"}, f.config.Path().string());
+  EXPECT_EQ(result.status, 0);
+  const auto doc = nlohmann::json::parse(result.out);
+  EXPECT_EQ(doc["project"]["sets"][0]["profiles"].size(), 1u);
+  ASSERT_EQ(doc["messages"].size(), 1u);
+  EXPECT_EQ(doc["messages"][0]["text"], "1 profile of site.tvx could not be loaded:\nHeader " +
+                                            f.survey.BasePath("b") +
+                                            ".rad: SAMPLES:999999999 is not a possible number of samples.\n\n"
+                                            "It stays in the project file and is saved back unchanged.");
 }
 
 }  // namespace

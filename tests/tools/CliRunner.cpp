@@ -19,10 +19,9 @@ std::string Quote(const std::string& word) {
 }
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& arguments, const std::string& configFolder,
-                 bool withErrors) {
-  std::string command = "XDG_CONFIG_HOME=" + Quote(configFolder) + " " + Quote(TARVIX_CLI);
-  for (const auto& argument : arguments) command += " " + Quote(argument);
+namespace {
+
+CliResult Run(std::string command, bool withErrors) {
   command += withErrors ? " 2>&1" : " 2>/dev/null";
   CliResult result;
   FILE* pipe = popen(command.c_str(), "r");
@@ -33,6 +32,21 @@ CliResult RunCli(const std::vector<std::string>& arguments, const std::string& c
   const int status = pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+}  // namespace
+
+CliResult RunCli(const std::vector<std::string>& arguments, const std::string& configFolder,
+                 bool withErrors) {
+  std::string command = "XDG_CONFIG_HOME=" + Quote(configFolder) + " " + Quote(TARVIX_CLI);
+  for (const auto& argument : arguments) command += " " + Quote(argument);
+  return Run(command, withErrors);
+}
+
+CliResult RunProgram(const std::vector<std::string>& words) {
+  std::string command;
+  for (const auto& word : words) command += (command.empty() ? "" : " ") + Quote(word);
+  return Run(command, false);
 }
 
 const std::string& DemoSurveyFolder() {

@@ -15,6 +15,9 @@ struct CliResult {
 CliResult RunCli(const std::vector<std::string>& arguments, const std::string& configFolder,
                  bool withErrors = false);
 
+// Runs another program (the first word) with the rest as its arguments; standard error is dropped.
+CliResult RunProgram(const std::vector<std::string>& words);
+
 // The demo survey (16-bit data), written once per test binary into a folder of its own; the
 // folder's path ends in a separator. The tests only read it.
 const std::string& DemoSurveyFolder();

@@ -5,6 +5,7 @@
 #include "document/CTarvixDoc.h"
 #include "filters/ScopedFilterList.h"
 #include "model/FileCopy.h"
+#include "model/SafeFileWriter.h"
 
 namespace tarvix::cli {
 
@@ -14,13 +15,17 @@ CliSession::CliSession()
 bool CliSession::Start(const CommandLine& line, std::string& error) {
   for (const auto& [name, value] : line.overrides)
     if (!store_.Override(name, value, error)) return false;
+  ReportFileSizeLimitAsError();
   context_.CaptureStartupDirectory();
   context_.LoadSettings();
   return true;
 }
 
 bool OpenDocument(CTarvixDoc& document, const std::string& path, const SilentUserInterface& ui) {
-  if (document.OnOpenDocument(path)) return true;
+  if (document.OnOpenDocument(path)) {
+    document.SetPathName(path, false);
+    return true;
+  }
   PrintMessagesToStderr(ui);
   return false;
 }
@@ -37,7 +42,8 @@ bool IsProjectPath(const std::string& path) {
 }
 
 void PrintMessagesToStderr(const SilentUserInterface& ui) {
-  for (const auto& message : ui.Messages()) std::cerr << "tarvix-cli: " << message.caption << ": " << message.text << "\n";
+  for (const auto& message : ui.Messages())
+    std::cerr << "tarvix-cli: " << message.caption << ": " << message.text << "\n";
 }
 
 bool LoadFiltersOption(const CommandLine& line, bool& filtered) {

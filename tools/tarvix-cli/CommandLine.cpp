@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "settings/TextHelpers.h"
+
 namespace tarvix::cli {
 
 namespace {
@@ -12,16 +14,19 @@ bool IsDigits(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
+bool IsPathOption(const std::string& name) { return name == "out" || name == "filters"; }
+
 }  // namespace
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& words,
                                               const std::set<std::string>& valued,
-                                              const std::set<std::string>& switches, std::string& error) {
+                                              const std::set<std::string>& switches, std::string& error,
+                                              Positionals positionals) {
   CommandLine line;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
     if (word.rfind("--", 0) != 0) {
-      line.positional.push_back(word);
+      line.positional.push_back(positionals == Positionals::Paths ? AbsolutePath(word) : word);
       continue;
     }
     const std::string name = word.substr(2);
@@ -55,7 +60,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& wo
       }
       line.overrides.emplace_back(value.substr(0, equals), value.substr(equals + 1));
     } else {
-      line.options[name] = value;
+      line.options[name] = IsPathOption(name) ? AbsolutePath(value) : value;
     }
   }
   return line;

@@ -11,7 +11,13 @@ namespace tarvix::cli {
 // The words after a command: positional arguments, "--name value" options, "--flag" switches
 // and any number of "--set NAME=VALUE" overrides. A command that names "set" among its valued
 // options also takes "--set N", a bare whole number: the profile set to show.
+//
+// Opening or saving a project makes its folder the current one, so file names given relative to
+// the folder the tool was started in ("--out", "--filters" and, unless the command takes values
+// there, the positional words) are made absolute as they are read.
 struct CommandLine {
+  enum class Positionals { Paths, Values };
+
   std::vector<std::string> positional;
   std::map<std::string, std::string> options;
   std::set<std::string> flags;
@@ -22,7 +28,8 @@ struct CommandLine {
   // is an error, returned as its text.
   static std::optional<CommandLine> Parse(const std::vector<std::string>& words,
                                           const std::set<std::string>& valued,
-                                          const std::set<std::string>& switches, std::string& error);
+                                          const std::set<std::string>& switches, std::string& error,
+                                          Positionals positionals = Positionals::Paths);
 
   std::optional<int> IntOption(const std::string& name, std::string& error) const;
   // Reads an optional whole-number option within [low, high] into `value`, which keeps its value

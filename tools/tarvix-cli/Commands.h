@@ -19,6 +19,7 @@ int RunExport(const std::vector<std::string>& words);
 int RunConvert(const std::vector<std::string>& words);
 int RunImportSegy(const std::vector<std::string>& words);
 int RunExportSegy(const std::vector<std::string>& words);
+int RunPrint(const std::vector<std::string>& words);
 int RunNew(const std::vector<std::string>& words);
 int RunLayout(const std::vector<std::string>& words);
 int RunGeometry(const std::vector<std::string>& words);

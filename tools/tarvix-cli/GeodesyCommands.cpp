@@ -7,7 +7,7 @@ namespace tarvix::cli {
 
 int RunUtm(const std::vector<std::string>& words) {
   std::string error;
-  auto line = CommandLine::Parse(words, {}, {"regular"}, error);
+  auto line = CommandLine::Parse(words, {}, {"regular"}, error, CommandLine::Positionals::Values);
   if (!line) return UsageError(error);
   double latitude = 0;
   double longitude = 0;
@@ -24,7 +24,7 @@ int RunUtm(const std::vector<std::string>& words) {
 
 int RunLatLon(const std::vector<std::string>& words) {
   std::string error;
-  auto line = CommandLine::Parse(words, {}, {}, error);
+  auto line = CommandLine::Parse(words, {}, {}, error, CommandLine::Positionals::Values);
   if (!line) return UsageError(error);
   double northing = 0;
   double easting = 0;

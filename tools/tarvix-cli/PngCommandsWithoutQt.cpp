@@ -1,4 +1,4 @@
-// The PNG commands of a tarvix-cli built without Qt, which paints and writes the images.
+// The drawing commands of a tarvix-cli built without Qt, which paints and writes the images and PDFs.
 #include <iostream>
 
 #include "Commands.h"
@@ -17,5 +17,7 @@ int NotAvailable(const char* command) {
 int RunRender(const std::vector<std::string>&) { return NotAvailable("render"); }
 
 int RunMap(const std::vector<std::string>&) { return NotAvailable("map"); }
+
+int RunPrint(const std::vector<std::string>&) { return NotAvailable("print"); }
 
 }  // namespace tarvix::cli

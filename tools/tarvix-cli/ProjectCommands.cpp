@@ -2,7 +2,6 @@
 // Project Manager's and the geometry dialogs' own code, driven by the command line.
 
 #include <cmath>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -15,6 +14,7 @@
 #include "document/CTarvixDoc.h"
 #include "document/HeadlessDocumentHost.h"
 #include "model/FileCopy.h"
+#include "settings/TextHelpers.h"
 
 namespace tarvix::cli {
 
@@ -48,7 +48,8 @@ std::optional<ProfileGroups> SplitGroups(const std::vector<std::string>& words, 
       groups.rest.push_back(word);
       if (word == "--set" && i + 1 < words.size()) groups.rest.push_back(words[++i]);
     } else if (open) {
-      open->push_back(std::filesystem::absolute(ProfileBasePath(word)).string());
+      // Absolute now, as the command line makes its paths, before the project's folder is entered.
+      open->push_back(AbsolutePath(ProfileBasePath(word)));
     } else {
       groups.rest.push_back(word);
     }
@@ -106,7 +107,7 @@ int RunNew(const std::vector<std::string>& words) {
   CliSession session;
   if (!session.Start(*line, error)) return UsageError(error);
 
-  const std::string path = std::filesystem::absolute(line->positional[0]).string();
+  const std::string& path = line->positional[0];
   HeadlessDocumentHost host;
   CTarvixDoc document(host);
   document.project.basePath = WithoutExtension(path);

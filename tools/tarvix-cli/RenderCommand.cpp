@@ -1,11 +1,11 @@
 // tarvix-cli render: the profile view of a project or of one profile, painted without windows by
 // the view's own code onto an image of the window's size.
 #include <filesystem>
-#include <iostream>
 
 #include "CliSession.h"
 #include "Commands.h"
 #include "PngRendering.h"
+#include "ProfileViewSetup.h"
 #include "document/CTarvixDoc.h"
 #include "document/HeadlessDocumentHost.h"
 #include "profileview/CTarvixView.h"
@@ -66,19 +66,8 @@ int RunRender(const std::vector<std::string>& words) {
     return kFailed;
   }
   CTarvixView view(document, host.MarkerList());
-  if (!LoadFiltersOption(*line, view.filtersEnabled)) return kFailed;
-  auto& state = document.state;
-  state.currentSet = line->setIndex.value_or(0);
-  if (!state.CurrentSet(document.project)) {
-    std::cerr << "tarvix-cli: the project has no profile set " << state.currentSet << "\n";
+  if (!ShowProfileSet(document, view, *line, {width, height}, {firstProfile, firstColumn, firstSample}))
     return kFailed;
-  }
-  state.firstProfile = firstProfile;
-  state.firstColumn = firstColumn;
-  state.firstSample = firstSample;
-  state.migrationOn = line->flags.count("migrate") != 0;
-  view.OnSize(width, height);
-  view.OnInitialUpdate();
 
   return RenderToPng(width, height, [&](Canvas& canvas) { view.OnDraw(canvas); }, session.ui(),
                      line->options.at("out"));

@@ -47,6 +47,13 @@ const char* kUsageText =
     "  export-segy PROFILE --out FILE.sgy [--filters FILE] [--migrate] [--set NAME=VALUE]...\n"
     "      writes the profile's traces as IEEE floats, through the filter chain of FILE and migrated\n"
     "      as the view does when asked, with their positions; prints the path written\n"
+    "  print PROJECT.tvx --out FILE.pdf [--map] [--set N] [--paper A4|A3|Letter] [--landscape] [--dpi D]\n"
+    "        [--view-width W] [--view-height H] [--pages FROM-TO] [--filters FILE] [--migrate]\n"
+    "        [--set NAME=VALUE]...\n"
+    "      writes the radargram pages of profile set N (default 0), or with --map the site map, as printed\n"
+    "      from a view of W x H pixels (default 1600 x 1000) on a printer of D dots per inch (default 600)\n"
+    "      on the paper given (default A4 portrait, no printer margins); prints {\"pages\": N,\n"
+    "      \"imageHeight\": h, \"columnsPerPage\": m, \"scale\": f}, the pages written\n"
     "  new PROJECT.tvx --baseline PROFILE... [--baseline PROFILE...]... [--set NAME=VALUE]...\n"
     "  new PROJECT.tvx --gps PROFILE... [--set NAME=VALUE]...\n"
     "      makes a baseline project, one baseline of each --baseline's profiles (data files or base\n"
@@ -84,6 +91,7 @@ int main(int argc, char** argv) {
       {"convert", RunConvert},
       {"import-segy", RunImportSegy},
       {"export-segy", RunExportSegy},
+      {"print", RunPrint},
       {"new", RunNew},
       {"layout", RunLayout},
       {"geometry", RunGeometry}};

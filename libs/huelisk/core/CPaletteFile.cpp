@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <vector>
 
 namespace tarvix::huelisk {
@@ -16,6 +17,15 @@ constexpr std::string_view kGainKey = "GAIN";
 
 std::filesystem::path PathFromUtf8(const std::string& path) {
   return std::filesystem::path(std::u8string(path.begin(), path.end()));
+}
+
+// Creates a file that must not exist yet; null when it does (or cannot be made).
+std::FILE* OpenNew(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return _wfopen(path.c_str(), L"wbx");
+#else
+  return std::fopen(path.c_str(), "wbx");
+#endif
 }
 
 std::string_view Trim(std::string_view text) {
@@ -154,33 +164,27 @@ bool CPaletteFile::Read(const std::string& path, CPalette& palette, std::string&
 
 bool CPaletteFile::Write(const std::string& path, const CPalette& palette, std::string& error) {
   const std::filesystem::path target = PathFromUtf8(path);
-  std::filesystem::path temporary = target;
-  temporary += ".writing";
   const std::string text = Format(palette);
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file.is_open()) {
-      error = "The file cannot be written.";
-      return false;
-    }
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    if (!file) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      error = "The file cannot be written.";
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, target, ec);
-  if (ec) {
+  // A name nobody else has, created afresh ("x"), so a link planted beside the target cannot
+  // redirect the write.
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    std::filesystem::path temporary = target;
+    temporary += ".writing" + std::to_string(random());
+    std::FILE* file = OpenNew(temporary);
+    if (file == nullptr) continue;
+    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    written = std::fclose(file) == 0 && written;
+    std::error_code ec;
+    if (written) std::filesystem::rename(temporary, target, ec);
+    if (written && !ec) return true;
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    error = "The file cannot be written: " + ec.message() + ".";
+    error = written ? "The file cannot be written: " + ec.message() + "." : "The file cannot be written.";
     return false;
   }
-  return true;
+  error = "The file cannot be written.";
+  return false;
 }
 
 }  // namespace tarvix::huelisk

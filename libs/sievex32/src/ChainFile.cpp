@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <vector>
 
 namespace tarvix::sievex {
@@ -118,22 +120,22 @@ std::optional<FilterChain> LoadChainFile(const std::string& path) {
 }
 
 bool SaveChainFile(const std::string& path, const FilterChain& chain) {
-  const std::string temporary = path + ".new";
+  // The new file gets a name nobody else has ("x": created, never opened), so a link planted
+  // beside the settings cannot redirect the write; it replaces the old file once it is whole.
   const std::string text = FormatChain(chain);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string temporary = path + ".tmp" + std::to_string(random());
+    std::FILE* file = std::fopen(temporary.c_str(), "wbx");
+    if (file == nullptr) continue;
+    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    written = std::fclose(file) == 0 && written;
+    std::error_code error;
+    if (written) std::filesystem::rename(temporary, path, error);
+    if (written && !error) return true;
+    std::filesystem::remove(temporary, error);
+    return false;
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (!error) return true;
-  std::filesystem::remove(temporary, error);
   return false;
 }
 

@@ -1,4 +1,4 @@
-#include "profileview/MarkerDrawing.h"
+#include "viewstate/MarkerDrawing.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -5,8 +5,8 @@
 
 namespace tarvix {
 
-// Marker drawing shared by the screen view and printing; `scale` is 1 on screen and the
-// printer-to-screen ratio on paper.
+// Marker drawing shared by the radargram, the site map and their printouts; `scale` is 1 on
+// screen and the printer-to-screen ratio on paper.
 
 // The marker's symbol at `at`: on screen always an upright cross; on paper a shape by type
 // (cross, diagonal cross, square, circle, triangle). Types without a colour of their own are black.
