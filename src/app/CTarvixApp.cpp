@@ -8,15 +8,16 @@
 #include "model/FileCopy.h"
 #include "model/SafeFileWriter.h"
 #include "platform/UserInterface.h"
+#include "profileview/SampleColourMap.h"
 #include "segy/SegyImportCommand.h"
 #include "settings/AppContext.h"
+#include "settings/FileTypes.h"
 #include "settings/TextHelpers.h"
 
 namespace tarvix {
 
 namespace {
 
-constexpr const char* kProjectFilter = "Tarvix project files (*.tvx)|*.tvx|All files (*.*)|*.*||";
 constexpr const char* kProjectWillClose = "Current project will be closed!";
 
 // A run without a window system: nothing to create, tile or retitle.
@@ -91,6 +92,11 @@ void CTarvixApp::ExitInstance() {
 
 void CTarvixApp::Adopt(std::unique_ptr<CTarvixDoc> document) {
   document_ = std::move(document);
+  // The filter editor previews the traces in the palette and gain the views paint with.
+  document_->filters.List().previewColours = [](const void* samples, bool wide, std::uint32_t* pixels,
+                                                std::size_t count) {
+    ColourSamples(App().settings.Palette, samples, wide, pixels, count);
+  };
   Shell().OpenDocumentWindows(*document_);
 }
 
@@ -112,7 +118,7 @@ void CTarvixApp::OnFileNew() {
 
 void CTarvixApp::OnFileOpen() {
   FileDialogRequest request;
-  request.filter = kProjectFilter;
+  request.filter = filetype::ProjectFiles();
   request.overwritePrompt = true;
   if (document_) {
     if (Warn(kProjectWillClose, MessageIcon::Warning, MessageButtons::OkCancel) != MessageAnswer::Ok) return;
@@ -184,7 +190,14 @@ void CTarvixApp::OnOptions() {
 
 void CTarvixApp::OnChangePalette() {
   if (!paletteEditor_) return;
-  paletteEditor_->PalEdit(App().settings.Palette, App().startupDirectory);
+  // The views show each palette the user makes at once; the settings keep the record as the editor
+  // leaves it, which Cancel leaves as it was.
+  PaletteRecord edited = App().settings.Palette;
+  paletteEditor_->PalEdit(edited, App().startupDirectory, [this](const PaletteRecord& shown) {
+    App().settings.Palette = shown;
+    if (document_) document_->UpdateAllViews(ViewHint::Repaint);
+  });
+  App().settings.Palette = edited;
   if (document_) document_->UpdateAllViews(ViewHint::Repaint);
 }
 

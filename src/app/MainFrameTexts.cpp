@@ -4,9 +4,9 @@
 
 namespace tarvix {
 
-std::string MainFrameTitle(const std::string* activeDocumentPath) {
+std::string MainFrameTitle(const std::string* documentPath) {
   std::string title = "BHG Tarvix";
-  if (activeDocumentPath) title += " - " + FileNameOfPath(*activeDocumentPath) + " ";
+  if (documentPath) title += " - " + FileNameOfPath(*documentPath) + "[*] ";
   return title;
 }
 

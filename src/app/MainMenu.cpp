@@ -2,21 +2,51 @@
 
 #include "document/Commands.h"
 #include "document/DocumentCommandTable.h"
-#include "settings/TextHelpers.h"
 
 namespace tarvix {
 
 namespace {
 
+#ifdef _WIN32
+constexpr const char* kSeparators = "\\/";
+#else
+constexpr const char* kSeparators = "/";
+#endif
+
 MenuItem Item(std::string text, int id) { return {id, std::move(text)}; }
 MenuItem Separator() { return MenuItem::Separator(); }
 MenuItem Popup(std::string text, PopupMenu items) { return {std::move(text), std::move(items)}; }
+
+// The path from its `parts`-th last part on: the file name for 1, the whole path when it has no
+// more parts.
+std::string LastParts(const std::string& path, int parts) {
+  std::size_t end = path.size();
+  for (int i = 0; i < parts; ++i) {
+    if (end == 0) return path;
+    const std::size_t cut = path.find_last_of(kSeparators, end - 1);
+    if (cut == std::string::npos) return path;
+    end = cut;
+  }
+  return path.substr(end + 1);
+}
+
+// The shortest end of the path that no other entry ends in.
+std::string DistinctName(std::size_t index, const std::vector<std::string>& paths) {
+  const std::string& path = paths[index];
+  for (int parts = 1;; ++parts) {
+    const std::string name = LastParts(path, parts);
+    bool shared = false;
+    for (std::size_t other = 0; other < paths.size() && !shared; ++other)
+      shared = other != index && LastParts(paths[other], parts) == name;
+    if (!shared || name == path) return name;
+  }
+}
 
 PopupMenu RecentFileItems(const std::vector<std::string>& recentFiles) {
   if (recentFiles.empty()) return {Item("Recent File", command::kRecentFile)};
   PopupMenu items;
   for (std::size_t i = 0; i < recentFiles.size(); ++i)
-    items.push_back(Item(RecentFileMenuText(i, recentFiles[i]), command::kRecentFile + static_cast<int>(i)));
+    items.push_back(Item(RecentFileMenuText(i, recentFiles), command::kRecentFile + static_cast<int>(i)));
   return items;
 }
 
@@ -63,10 +93,10 @@ PopupMenu MainMenu(bool projectOpen, const std::vector<std::string>& recentFiles
   return bar;
 }
 
-std::string RecentFileMenuText(std::size_t index, const std::string& path) {
+std::string RecentFileMenuText(std::size_t index, const std::vector<std::string>& recentFiles) {
   // A '&' in a file name is shown, not taken as a mnemonic.
   std::string name;
-  for (const char c : FileNameOfPath(path)) {
+  for (const char c : DistinctName(index, recentFiles)) {
     if (c == '&') name += '&';
     name += c;
   }

@@ -29,8 +29,9 @@ inline constexpr int kViewStatusBar = 59393;
 // state when the menu is shown, not here.
 PopupMenu MainMenu(bool projectOpen, const std::vector<std::string>& recentFiles = {});
 
-// The recent-file entries as the File menu shows them ("&1 name", the file name only).
-std::string RecentFileMenuText(std::size_t index, const std::string& path);
+// Entry `index` of the recent files as the File menu shows it: "&1 name", the file name, led by
+// as many of its folders as tell it from the other entries ("&2 north/Site.tvx").
+std::string RecentFileMenuText(std::size_t index, const std::vector<std::string>& recentFiles);
 
 // The filter toggle's text names what choosing it does.
 std::string ToggleFiltersText(bool filtersOn);

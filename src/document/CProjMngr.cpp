@@ -8,6 +8,7 @@
 #include "model/FileCopy.h"
 #include "model/KBaseLineProfile.h"
 #include "settings/AppContext.h"
+#include "settings/FileTypes.h"
 #include "settings/TextHelpers.h"
 
 namespace tarvix {
@@ -182,9 +183,8 @@ void CProjMngr::OnDeleteBaseline() {
 void CProjMngr::OnAddProfiles() {
   const bool wide = App().is32BitData;
   FileDialogRequest request;
-  request.filter =
-      wide ? "DORNEL (*.rd7)|*.rd7|All files (*.*)|*.*||" : "DORNEL (*.rd3)|*.rd3|All files (*.*)|*.*||";
   request.defaultExtension = wide ? "rd7" : "rd3";
+  request.filter = FileTypeFilter("DORNEL", request.defaultExtension);
   request.initialDirectory = DirectoryOfPath(projectName);
   if (auto files = App().ui.AskOpenFiles(request)) {
     for (auto& file : *files) file = WithoutExtension(file);

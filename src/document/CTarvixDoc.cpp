@@ -21,6 +21,7 @@
 #include "model/TextLines.h"
 #include "platform/SettingsStore.h"
 #include "settings/AppContext.h"
+#include "settings/FileTypes.h"
 #include "settings/TextHelpers.h"
 #include "viewstate/GlobalMarkers.h"
 #include "viewstate/MarkerListModel.h"
@@ -29,9 +30,6 @@
 namespace tarvix {
 
 namespace {
-
-constexpr const char* kProjectFilter = "Tarvix project files (*.tvx)|*.tvx|All files (*.*)|*.*||";
-constexpr const char* kTemplateFilter = "Tarvix project Files (*.tvx)|*.tvx||";
 
 MessageAnswer Ask(const std::string& text, const std::string& caption, MessageIcon icon,
                   MessageButtons buttons) {
@@ -186,7 +184,7 @@ bool CTarvixDoc::OnSaveDocument(const std::string& path) {
 bool CTarvixDoc::DoFileSave() {
   if (CanWriteExistingFile(pathName_)) return OnSaveDocument(pathName_);
   FileDialogRequest request;
-  request.filter = kTemplateFilter;
+  request.filter = filetype::ProjectTemplate();
   request.defaultExtension = "tvx";
   request.initialName = pathName_.empty() ? project.GetBasePath() : pathName_;
   request.overwritePrompt = true;
@@ -201,6 +199,7 @@ void CTarvixDoc::OnFileSaveAs() { SaveAs(); }
 
 bool CTarvixDoc::SaveAs() {
   FileDialogRequest request;
+  request.filter = filetype::Project();
   request.defaultExtension = "tvx";
   request.initialName = project.GetBasePath();
   request.overwritePrompt = true;
@@ -243,7 +242,7 @@ void CTarvixDoc::OnAddProject() {
   if (!App().ui.RunModal(warning)) return;
 
   FileDialogRequest request;
-  request.filter = kProjectFilter;
+  request.filter = filetype::ProjectFiles();
   request.defaultExtension = "tvx";
   request.initialName = project.GetBasePath();
   request.overwritePrompt = true;
@@ -360,6 +359,12 @@ void CTarvixDoc::RefreshProfileViews() {
       profileView->SetupScrollBars();
       profileView->RepaintNow();
     }
+}
+
+void CTarvixDoc::ShowInProfileViews(const ProfilePlace& place) {
+  for (auto* view : views_)
+    if (auto* profileView = dynamic_cast<ProfileDocumentView*>(view)) profileView->ShowPlace(place);
+  RefreshProfileViews();
 }
 
 void CTarvixDoc::RepaintMapViews(bool refit) {

@@ -21,6 +21,7 @@ class CPropDlg;
 class DocumentHost;
 class DocumentView;
 class MapFrame;
+struct ProfilePlace;
 
 // The one open project: its model, the profile view's state, its filter list, its lifecycle
 // (new, open, save, add, close) and the commands of its menu. Every change of the project goes
@@ -180,6 +181,8 @@ class CTarvixDoc : public MarkerListDocument {
   void StructureChanged(int fromSet, ViewRefresh refresh);
 
   void RefreshProfileViews();
+  // Every profile view scrolls to the place (the site map's click) and is refreshed.
+  void ShowInProfileViews(const ProfilePlace& place);
   void RepaintMapViews(bool refit);
   void UpdateAllViews(ViewHint hint);
   void InitialUpdateAllViews();

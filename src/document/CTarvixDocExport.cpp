@@ -13,6 +13,7 @@
 #include "gis/GisLayers.h"
 #include "model/FileCopy.h"
 #include "settings/AppContext.h"
+#include "settings/FileTypes.h"
 #include "settings/TextHelpers.h"
 #include "viewstate/GlobalMarkers.h"
 #include "viewstate/MarkerListModel.h"
@@ -20,10 +21,6 @@
 namespace tarvix {
 
 namespace {
-
-constexpr const char* kDxfFilter = "AutoCAD file (*.dxf)|*.dxf|All files (*.*)|*.*||";
-constexpr const char* kAsciiFilter = "ASCII textfile (*.txt)|*.txt|All files (*.*)|*.*||";
-constexpr const char* kTrelwinFilter = "Trelwin file (*.txp)|*.txp|All files (*.*)|*.*||";
 
 MessageAnswer Ask(const std::string& text, MessageButtons buttons) {
   return App().ui.ShowMessage({text, "Warning", MessageIcon::Warning, buttons});
@@ -105,7 +102,7 @@ void CTarvixDoc::ExportDxf(const std::string& defaultName, int selected, int tot
   if (!App().ui.RunModal(dialog)) return;
   const std::uint8_t content = dialog.ContentFlags();
   if (content == 0) return;
-  const auto path = AskExportFile("dxf", defaultName + ".dxf", kDxfFilter);
+  const auto path = AskExportFile("dxf", defaultName + ".dxf", filetype::Dxf());
   if (!path) return;
   CDXFObject dxf(
       project, [this](int global) { return IsSelected(global); }, content, dialog.radius,
@@ -121,14 +118,15 @@ void CTarvixDoc::ExportTrelwin(const std::string& defaultName) {
     Ask("There are no markers of such type!", MessageButtons::Ok);
     return;
   }
-  const auto path = AskExportFile("txp", defaultName + "_" + TypeFileName(type) + ".txp", kTrelwinFilter);
+  const auto path =
+      AskExportFile("txp", defaultName + "_" + TypeFileName(type) + ".txp", filetype::Trelwin());
   if (path && !WriteTrelwinPoints(
                   *path, project, [this](int global) { return IsSelected(global); }, type))
     TellNotWritten(*path);
 }
 
 void CTarvixDoc::ExportAscii(const std::string& defaultName) {
-  const auto path = AskExportFile("txt", defaultName + ".txt", kAsciiFilter);
+  const auto path = AskExportFile("txt", defaultName + ".txt", filetype::Ascii());
   if (!path) return;
   const auto coordinates = MapShowsUtm() ? GpsTableCoordinates::Utm : GpsTableCoordinates::LatitudeLongitude;
   if (!WriteMarkerTable(

@@ -112,8 +112,10 @@ void CTarvixDoc::DeleteSelectedMarkers() {
     state.ClearMarkerSelection();
     return;
   }
-  const char* question =
-      selected == 1 ? "Do you want to delete the marker?" : "Do you want to delete the selected markers?";
+  // Several markers: the question says how many, as some may be out of sight.
+  const std::string question =
+      selected == 1 ? "Do you want to delete the marker?"
+                    : "Do you want to delete the " + std::to_string(selected) + " selected markers?";
   if (App().ui.ShowMessage({question, "Warning", MessageIcon::Question, MessageButtons::YesNo}) !=
       MessageAnswer::Yes)
     return;

@@ -12,12 +12,12 @@
 #include "model/KBaseLineProfile.h"
 #include "model/TextLines.h"
 #include "settings/AppContext.h"
+#include "settings/FileTypes.h"
 
 namespace tarvix {
 
 namespace {
 
-constexpr const char* kProjectFilter = "Tarvix project files (*.tvx)|*.tvx|All files (*.*)|*.*||";
 constexpr const char* kLengthQuestion =
     "Coordinates for base line can be wrong because its counted length differs more than 1 meter from the "
     "given one! Do you want to proceed anyway?";
@@ -49,7 +49,7 @@ void CTarvixDoc::ConvertBaselineProjectToGps() {
   }
   const std::string folder = DirectoryOfPath(project.basePath);
   FileDialogRequest request;
-  request.filter = kProjectFilter;
+  request.filter = filetype::ProjectFiles();
   request.defaultExtension = "tvx";
   request.initialName =
       Format("%s%s%d", folder.c_str(), "Project", NextProjectNumber(folder, "Project", ".tvx") + 1);

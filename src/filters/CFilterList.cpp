@@ -35,8 +35,20 @@ bool CFilterList::Save(const std::string& path) { return FilterListSave(handle, 
 
 int CFilterList::GetSize() { return FilterListGetSize(handle); }
 
-int CFilterList::Edit(const std::int16_t* samples, SievexDataDescription description) {
-  const int result = FilterListEdit(handle, nullptr, samples, &description);
+template <typename Sample>
+int CFilterList::EditWithPreview(const Sample* samples, SievexDataDescription description) {
+  constexpr bool wide = sizeof(Sample) == 4;
+  const auto colour = [](const void* block, std::uint32_t* pixels, std::size_t count, void* context) {
+    (*static_cast<const PreviewColours*>(context))(block, wide, pixels, count);
+  };
+  // The library holds the colours for this edit only: the function must not outlive the call.
+  FilterListSetPreviewColours(handle, previewColours ? +colour : nullptr, &previewColours);
+  int result = 0;
+  if constexpr (wide)
+    result = FilterListEdit32(handle, nullptr, samples, &description);
+  else
+    result = FilterListEdit(handle, nullptr, samples, &description);
+  FilterListSetPreviewColours(handle, nullptr, nullptr);
   if (result != 0) {
     RefreshFilterCount();
     edited = true;
@@ -44,13 +56,12 @@ int CFilterList::Edit(const std::int16_t* samples, SievexDataDescription descrip
   return result;
 }
 
+int CFilterList::Edit(const std::int16_t* samples, SievexDataDescription description) {
+  return EditWithPreview(samples, description);
+}
+
 int CFilterList::Edit32(const std::int32_t* samples, SievexDataDescription description) {
-  const int result = FilterListEdit32(handle, nullptr, samples, &description);
-  if (result != 0) {
-    RefreshFilterCount();
-    edited = true;
-  }
-  return result;
+  return EditWithPreview(samples, description);
 }
 
 void CFilterList::Apply(const std::int16_t* source, std::int16_t* destination,

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "sievex32.h"
@@ -32,6 +34,12 @@ class CFilterList {
   void Apply(const std::int16_t* source, std::int16_t* destination, SievexDataDescription description);
   void Apply32(const std::int32_t* source, std::int32_t* destination, SievexDataDescription description);
 
+  // Colours the editor's preview as the views show the traces: `count` samples, 32-bit when
+  // `wide`, else 16-bit, become 0x00RRGGBB pixels. Without it the preview is grey.
+  using PreviewColours =
+      std::function<void(const void* samples, bool wide, std::uint32_t* pixels, std::size_t count)>;
+  PreviewColours previewColours;
+
   SievexList* handle = nullptr;
   // The filters described by the library after the last successful load or edit.
   int filterCount = 0;
@@ -40,6 +48,8 @@ class CFilterList {
   bool edited = false;
 
  private:
+  template <typename Sample>
+  int EditWithPreview(const Sample* samples, SievexDataDescription description);
   void RefreshFilterCount();
 };
 

@@ -1,11 +1,10 @@
 #include "gis/GisFormat.h"
 
+#include "settings/FileTypes.h"
+
 namespace tarvix {
 
-std::string GisFormatInfo::Filter() const {
-  const std::string pattern = std::string("*.") + extension;
-  return std::string(label) + " (" + pattern + ")|" + pattern + "|All files (*.*)|*.*||";
-}
+std::string GisFormatInfo::Filter() const { return FileTypeFilter(label, extension); }
 
 const std::vector<GisFormatInfo>& GisFormats() {
   static const std::vector<GisFormatInfo> formats = {

@@ -10,6 +10,7 @@
 #include "gui/CMainFrame.h"
 #include "gui/CSlideToolBar.h"
 #include "gui/CTarvixViewWidget.h"
+#include "gui/QtInput.h"
 #include "platform/SettingsStore.h"
 #include "profileview/GainSlider.h"
 #include "profileview/ProfileFrameTitle.h"
@@ -19,8 +20,6 @@ namespace tarvix {
 
 namespace {
 constexpr const char* kPlacementValue = "DataView";
-
-QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 }  // namespace
 
 CChildFrame::CChildFrame(CTarvixDoc& document, CMainFrame& mainFrame)
@@ -45,6 +44,7 @@ CChildFrame::~CChildFrame() = default;
 
 void CChildFrame::RestorePlacement() {
   const auto placement = WindowPlacement::Read(App().store, kPlacementValue);
+  placementRestored_ = placement.has_value();
   if (!placement) return;
   setGeometry(ToQRect(placement->normalPosition));
   if (placement->showCmd == WindowPlacement::kShowMaximized) showMaximized();

@@ -22,6 +22,8 @@ class CChildFrame : public QMdiSubWindow {
 
   // Puts the frame where it was last closed (when that is known).
   void RestorePlacement();
+  // Whether RestorePlacement found a stored placement, which no default layout overrides.
+  bool PlacementRestored() const { return placementRestored_; }
   // The view sets itself up from the document; the frame's first activation follows.
   void InitialUpdate();
   // The first activation shows the site map when it was shown at the last close.
@@ -41,6 +43,7 @@ class CChildFrame : public QMdiSubWindow {
   CMainFrame& main_;
   CSlideToolBar* toolBar_;
   CTarvixViewWidget* view_;
+  bool placementRestored_ = false;
   bool ready_ = false;
   bool firstActivation_ = true;
   bool closing_ = false;

@@ -13,6 +13,7 @@
 
 #include "app/AcceleratorTable.h"
 #include "app/CTarvixApp.h"
+#include "app/FrameLayout.h"
 #include "app/MainFrameTexts.h"
 #include "app/MarkerBarPlacement.h"
 #include "document/CTarvixDoc.h"
@@ -350,7 +351,8 @@ void CMainFrame::UpdateCommandUI() {
     paneProfile_->setText(FromUtf8(frame->ViewWidget().Interaction().ProfilePaneText()));
     panePosition_->setText(FromUtf8(frame->ViewWidget().Interaction().TracePaneText()));
   } else {
-    paneProfile_->setText(FromUtf8(DataWidthPaneText(App().is32BitData)));
+    paneProfile_->setText(app_->Document() ? FromUtf8(DataWidthPaneText(App().is32BitData))
+                                           : QString::fromLatin1(kEmptyPaneText));
     panePosition_->setText(QString::fromLatin1(kEmptyPaneText));
   }
   RefreshTitle();
@@ -362,13 +364,10 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window) {
 }
 
 void CMainFrame::RefreshTitle() {
-  std::string path;
-  const QMdiSubWindow* active = wall_->activeSubWindow();
-  if (const auto* frame = qobject_cast<const CChildFrame*>(active)) path = frame->Document().GetPathName();
-  if (const auto* map = qobject_cast<const CMapFrame*>(active); map && map->Document())
-    path = map->Document()->GetPathName();
-  const QString title = FromUtf8(MainFrameTitle(active && app_ && app_->Document() ? &path : nullptr));
+  const CTarvixDoc* document = app_ ? app_->Document() : nullptr;
+  const QString title = FromUtf8(MainFrameTitle(document ? &document->GetPathName() : nullptr));
   if (windowTitle() != title) setWindowTitle(title);
+  setWindowModified(document && document->IsModified());
 }
 
 void CMainFrame::CloseProfileWindow() {
@@ -378,9 +377,18 @@ void CMainFrame::CloseProfileWindow() {
 
 void CMainFrame::SetRemoteMode(int value, RemoteMode mode) { remoteBar_->SetRemoteMode(value, mode); }
 
+void CMainFrame::ShowHyperbola(const HyperbolaParameters& hyperbola) { remoteBar_->ShowHyperbola(hyperbola); }
+
 MapFrame* CMainFrame::CreateMapFrame(CTarvixDoc& document) {
   auto* map = new CMapFrame(document, MarkerList());
   wall_->addSubWindow(map);
+  // Without stored placements the two frames stand side by side, so the map is not hidden behind
+  // the profiles.
+  const QRect client = wall_->viewport()->rect();
+  const FrameLayout layout = SideBySideFrames({client.width(), client.height()});
+  map->setGeometry(ToQRect(layout.map));
+  if (CChildFrame* profiles = ProfileFrame(); profiles && !profiles->PlacementRestored())
+    profiles->setGeometry(ToQRect(layout.profile));
   map->show();
   map->InitialUpdate();
   return map;

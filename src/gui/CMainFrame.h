@@ -51,6 +51,7 @@ class CMainFrame : public QMainWindow, public AppWindows, public RemoteControlTa
   void CloseProfileWindow();
   // Shows the remote-control slider for a hyperbola parameter; mode 0 hides it.
   void SetRemoteMode(int value, RemoteMode mode) override;
+  void ShowHyperbola(const HyperbolaParameters& hyperbola) override;
 
   CWallFrame& Wall() const { return *wall_; }
   CChildFrame* ProfileFrame() const;

@@ -12,6 +12,7 @@
 #include "app/WindowPlacement.h"
 #include "document/CTarvixDoc.h"
 #include "gui/CMapViewWidget.h"
+#include "gui/QtInput.h"
 #include "settings/AppContext.h"
 #include "sitemap/MapCommands.h"
 
@@ -103,8 +104,7 @@ void CMapFrame::Forget() {
 
 void CMapFrame::InitialUpdate() {
   if (const auto placement = WindowPlacement::Read(App().store, kPlacementValue)) {
-    const Rect& r = placement->normalPosition;
-    setGeometry(r.left, r.top, r.Width(), r.Height());
+    setGeometry(ToQRect(placement->normalPosition));
   }
   // The map fits itself into the size its window has now, so the layout goes first.
   widget()->layout()->activate();

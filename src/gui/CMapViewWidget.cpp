@@ -52,6 +52,8 @@ MapResponse CMapViewWidget::Answer(const InputEvent& event) {
     case Gesture::Scroll:
       return event.verticalBar ? view_.OnVScroll(event.scroll, event.thumb)
                                : view_.OnHScroll(event.scroll, event.thumb);
+    case Gesture::Leave:
+      return view_.OnMouseLeave();
   }
   return {};
 }

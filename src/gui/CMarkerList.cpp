@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <set>
@@ -145,6 +146,15 @@ void CMarkerList::contextMenuEvent(QContextMenuEvent* event) {
   if (const auto chosen = ChooseFromMenu(*this, MarkerListMenu(*doc), event->globalPos()))
     RunMarkerListCommand(*doc, *chosen);
   viewport()->update();
+}
+
+void CMarkerList::keyPressEvent(QKeyEvent* event) {
+  CTarvixDoc* doc = Document();
+  if (doc && OnMarkerListKey(*doc, model_, KeyOf(*event))) {
+    viewport()->update();
+    return;
+  }
+  QTreeView::keyPressEvent(event);
 }
 
 }  // namespace tarvix

@@ -27,6 +27,7 @@ class CMarkerList : public QTreeView, public MarkerListModel::Observer {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   class Rows;

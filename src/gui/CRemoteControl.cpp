@@ -1,5 +1,6 @@
 #include "gui/CRemoteControl.h"
 
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -10,9 +11,14 @@ CRemoteControl::CRemoteControl(QWidget* parent) : QDockWidget(parent) {
   setAllowedAreas(Qt::NoDockWidgetArea);
   setFeatures(QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetMovable);
   auto* body = new QWidget;
-  body->setFixedSize(290, 50);
+  body->setFixedSize(290, 72);
   slider_ = new QSlider(Qt::Horizontal, body);
   slider_->setGeometry(90, 5, 190, 40);
+  // Under the slider, all three parameters as numbers.
+  numbers_ = new QLabel(body);
+  numbers_->setObjectName(QStringLiteral("hyperbolaNumbers"));
+  numbers_->setGeometry(6, 48, 278, 20);
+  numbers_->setAlignment(Qt::AlignCenter);
   slider_->setTickPosition(QSlider::TicksBothSides);
   slider_->setTickInterval(RemoteControlModel::kTickFrequency);
   setWidget(body);
@@ -33,6 +39,10 @@ void CRemoteControl::SetRemoteMode(int value, RemoteMode mode) {
   }
   setVisible(model_.Visible());
   if (model_.Visible()) slider_->setFocus();
+}
+
+void CRemoteControl::ShowHyperbola(const HyperbolaParameters& hyperbola) {
+  numbers_->setText(QString::fromStdString(HyperbolaNumbers(hyperbola)));
 }
 
 }  // namespace tarvix

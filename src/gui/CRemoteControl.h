@@ -4,6 +4,7 @@
 
 #include "profileview/RemoteControlModel.h"
 
+class QLabel;
 class QSlider;
 
 namespace tarvix {
@@ -18,14 +19,18 @@ class CRemoteControl : public QDockWidget {
   explicit CRemoteControl(QWidget* parent);
 
   void SetRemoteMode(int value, RemoteMode mode);
+  // The numbers under the slider.
+  void ShowHyperbola(const HyperbolaParameters& hyperbola);
   void SetPositionHandler(PositionHandler handler) { handler_ = std::move(handler); }
 
   const RemoteControlModel& Model() const { return model_; }
   QSlider* Slider() const { return slider_; }
+  QLabel* Numbers() const { return numbers_; }
 
  private:
   RemoteControlModel model_;
   QSlider* slider_;
+  QLabel* numbers_;
   PositionHandler handler_;
 };
 

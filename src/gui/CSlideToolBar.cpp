@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -34,9 +35,17 @@ CSlideToolBar::CSlideToolBar(QWidget* parent, std::function<void(int)> run,
   slider_->setPageStep(GainSlider::kPageSize);
   slider_->setValue(GainSlider::Position());
   slider_->setToolTip(QStringLiteral("Contrast"));
-  connect(slider_, &QSlider::valueChanged, this,
-          [gainMoved = std::move(gainMoved)](int position) { gainMoved(position); });
+  connect(slider_, &QSlider::valueChanged, this, [this, gainMoved = std::move(gainMoved)](int position) {
+    gainMoved(position);
+    gainValue_->setText(QString::fromStdString(GainSlider::Text()));
+  });
   addWidget(place);
+  gainValue_ = new QLabel(QString::fromStdString(GainSlider::Text()), this);
+  gainValue_->setObjectName(QStringLiteral("gainValue"));
+  // Wide enough for "Gain: 80.00", so that the bar does not shift as the value changes.
+  gainValue_->setMinimumWidth(gainValue_->fontMetrics().horizontalAdvance(QStringLiteral("Gain: 80.00")) + 6);
+  gainValue_->setContentsMargins(4, 0, 2, 0);
+  addWidget(gainValue_);
   RefreshToolTips();
 }
 
@@ -62,6 +71,7 @@ void CSlideToolBar::RefreshToolTips() {
 }
 
 void CSlideToolBar::ShowGain(int position) {
+  gainValue_->setText(QString::fromStdString(GainSlider::Text()));
   if (slider_->value() == position) return;
   const QSignalBlocker blocker(slider_);
   slider_->setValue(position);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+class QLabel;
 class QSlider;
 
 namespace tarvix {
@@ -24,8 +25,10 @@ class CSlideToolBar : public QToolBar {
   // Buttons by command id, for their enabling and check marks.
   const std::map<int, QAction*>& Buttons() const { return buttons_; }
   QSlider* GainSlider() const { return slider_; }
+  QLabel* GainValue() const { return gainValue_; }
   // The marker tools' tips are the marker type names in force.
   void RefreshToolTips();
+  // The slider at the position and the gain in force beside it.
   void ShowGain(int position);
 
  private:
@@ -34,6 +37,7 @@ class CSlideToolBar : public QToolBar {
   std::function<void(int)> run_;
   std::map<int, QAction*> buttons_;
   QSlider* slider_ = nullptr;
+  QLabel* gainValue_ = nullptr;
 };
 
 }  // namespace tarvix

@@ -1,5 +1,9 @@
 #include "gui/CTarvixViewWidget.h"
 
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTimer>
+
 #include "document/CTarvixDoc.h"
 #include "gui/QtInput.h"
 #include "qtplatform/QtCanvas.h"
@@ -27,6 +31,16 @@ void CTarvixViewWidget::ApplyScrollBars(const ScrollBarState& horizontal, const 
   ShowScrollBars(horizontal, vertical, IdleScrollBar::Disabled);
 }
 
+void CTarvixViewWidget::EndHighlightAfter(int milliseconds) {
+  // A later highlight restarts the time; the last one ends it.
+  const int highlight = ++highlights_;
+  QTimer::singleShot(milliseconds, this, [this, highlight] {
+    if (highlight != highlights_) return;
+    view_.EndHighlight();
+    update();
+  });
+}
+
 void CTarvixViewWidget::ShowScrollPosition() {
   ShowScrollPositions(doc_.state.firstColumn, doc_.state.firstSample);
 }
@@ -41,6 +55,10 @@ void CTarvixViewWidget::Apply(const ViewResponse& response) {
   }
   setCursor(CursorOf(response.cursor));
   if (response.overlay) update();
+  if (!response.statusMessage.empty())
+    if (auto* main = qobject_cast<QMainWindow*>(window()))
+      main->statusBar()->showMessage(QString::fromStdString(response.statusMessage),
+                                     kStatusMessageMilliseconds);
 }
 
 void CTarvixViewWidget::Input(const InputEvent& event) {
@@ -63,6 +81,7 @@ void CTarvixViewWidget::PaintFrame(QImage& frame) {
   frame = radargram_.copy();
   QtCanvas canvas(frame);
   Interaction().DrawOverlay(canvas);
+  view_.DrawHighlight(canvas);
 }
 
 void CTarvixViewWidget::resizeEvent(QResizeEvent*) { view_.OnSize(width(), height()); }

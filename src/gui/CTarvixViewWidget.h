@@ -37,6 +37,9 @@ class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
     repaint();
   }
   void ApplyScrollBars(const ScrollBarState& horizontal, const ScrollBarState& vertical) override;
+  void EndHighlightAfter(int milliseconds) override;
+  // How long a note of the view stays in the status bar.
+  static constexpr int kStatusMessageMilliseconds = 5000;
 
  protected:
   void Input(const InputEvent& event) override;
@@ -54,6 +57,7 @@ class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
   QImage radargram_;
   bool stale_ = true;
   int radargramPaints_ = 0;
+  int highlights_ = 0;
 };
 
 }  // namespace tarvix

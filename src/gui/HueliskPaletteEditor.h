@@ -6,7 +6,7 @@ namespace tarvix {
 // The palette editor of the Huelisk library.
 class HueliskPaletteEditor : public PaletteEditor {
  public:
-  void PalEdit(PaletteRecord& record, const std::string& startupDirectory) override;
+  void PalEdit(PaletteRecord& record, const std::string& startupDirectory, const Preview& preview) override;
 };
 
 }  // namespace tarvix

@@ -85,6 +85,8 @@ void InputWidget::wheelEvent(QWheelEvent* event) {
   event->accept();
 }
 
+void InputWidget::leaveEvent(QEvent*) { Input(tarvix::MouseInput(Gesture::Leave, {})); }
+
 void InputWidget::keyPressEvent(QKeyEvent* event) {
   const Key key = KeyOf(*event);
   if (key == Key::Other) {

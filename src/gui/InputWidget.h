@@ -43,6 +43,7 @@ class InputWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) final;
   void wheelEvent(QWheelEvent* event) final;
   void keyPressEvent(QKeyEvent* event) final;
+  void leaveEvent(QEvent* event) final;
 
  private:
   QScrollBar* horizontal_;

@@ -41,6 +41,8 @@ Point PointOf(const QPointF& point) {
   return {whole.x(), whole.y()};
 }
 
+QRect ToQRect(const Rect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+
 ScrollAction ScrollActionOf(int sliderAction) {
   switch (sliderAction) {
     case QAbstractSlider::SliderSingleStepSub:

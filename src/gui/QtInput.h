@@ -1,6 +1,7 @@
 #pragma once
 #include <QCursor>
 #include <QPoint>
+#include <QRect>
 #include <functional>
 #include <optional>
 
@@ -21,6 +22,7 @@ namespace tarvix {
 Key KeyOf(const QKeyEvent& event);
 Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers);
 Point PointOf(const QPointF& point);
+QRect ToQRect(const Rect& rect);
 // A QAbstractSlider action as the scroll bar's report.
 ScrollAction ScrollActionOf(int sliderAction);
 QCursor CursorOf(Cursor cursor);

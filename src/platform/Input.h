@@ -22,7 +22,8 @@ enum class Gesture {
   ContextMenu,  // the right button goes down
   Wheel,        // the wheel turns by `wheelDelta` (120 a notch, positive away from the user)
   KeyPress,     // `key` goes down
-  Scroll        // a scroll bar reports `scroll`, its thumb at `thumb`
+  Scroll,       // a scroll bar reports `scroll`, its thumb at `thumb`
+  Leave         // the mouse leaves the view
 };
 
 // One input in client coordinates.

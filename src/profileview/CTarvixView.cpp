@@ -10,6 +10,7 @@
 #include "profileview/RadargramPage.h"
 #include "settings/AppContext.h"
 #include "settings/TextHelpers.h"
+#include "viewstate/GlobalMarkers.h"
 #include "viewstate/MarkerDrawing.h"
 #include "viewstate/MarkerListModel.h"
 
@@ -21,6 +22,8 @@ constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kSeparator = Rgb(255, 192, 192);
 constexpr Colour kCrossing = Rgb(255, 0, 0);
+constexpr Colour kHighlight = Rgb(255, 128, 0);
+constexpr int kHighlightRadius = 18;
 const Font kNameFont{"Arial", 12, 700, 2700};
 constexpr int kVisibleMarkerType = 13;   // numbered V1, V2, ... instead of its comment
 constexpr int kNumberedMarkerType = 20;  // numbered G1, G2, ...
@@ -127,6 +130,35 @@ Rect CTarvixView::ImageRect() {
   }
   return Rect{0, 0, std::min(w, end - state.firstColumn), std::min(h, n * (firstSamples - state.firstSample))}
       .Offset(kOrigin.x, kOrigin.y);
+}
+
+void CTarvixView::ShowPlace(const ProfilePlace& place) {
+  const auto bands = Displayed();
+  const auto band = std::find_if(bands.begin(), bands.end(),
+                                 [&place](const DisplayedProfile& b) { return b.profile == place.profile; });
+  if (band == bands.end()) return;
+  // The room the image has in the window, wherever it is scrolled now; the scroll bars' set-up
+  // pulls a place near an end back within the data.
+  const int width = client_.cx - kHorizontalMargin;
+  const int bandHeight = (client_.cy - kVerticalMargin) / static_cast<int>(bands.size());
+  auto& state = doc_.state;
+  state.firstColumn = band->ColumnOfTrace(place.trace) - width / 2;
+  if (place.sample) state.firstSample = std::max(0, *place.sample - bandHeight / 2);
+  highlighted_ = place.marker;
+  if (highlighted_ >= 0 && window_) window_->EndHighlightAfter(kHighlightMilliseconds);
+}
+
+void CTarvixView::DrawHighlight(Canvas& canvas) {
+  if (highlighted_ < 0) return;
+  const MarkerPlace marked = FindMarker(doc_.project, highlighted_);
+  const BandLayout layout = Layout();
+  const int k = layout.BandOf(marked.profile);
+  if (!marked.marker || k < 0) return;
+  const auto at = layout.MarkerPoint(k, *marked.marker, doc_.state.firstColumn, doc_.state.firstSample);
+  if (!at) return;
+  canvas.SetPen({kHighlight, 3, PenStyle::Solid});
+  canvas.SetBrush({kHighlight, BrushStyle::None});
+  canvas.Ellipse(Rect{at->x, at->y, at->x, at->y}.Inflate(kHighlightRadius));
 }
 
 void CTarvixView::SetupScrollBars() {

@@ -31,6 +31,8 @@ class CTarvixView : public ProfileDocumentView, public PrintableView {
   // The client area left around the image: 120 pixels across, 100 down.
   static constexpr int kHorizontalMargin = 120;
   static constexpr int kVerticalMargin = 100;
+  // How long a marker shown from the site map stays highlighted.
+  static constexpr int kHighlightMilliseconds = 1500;
 
   struct ScrollPosition {
     int column = 0;
@@ -60,6 +62,12 @@ class CTarvixView : public ProfileDocumentView, public PrintableView {
   bool ReloadTraceWindow() override;
   void SetupScrollBars() override;
   void ToggleFilters() override { filtersEnabled = !filtersEnabled; }
+  void ShowPlace(const ProfilePlace& place) override;
+  // The marker the last ShowPlace highlights (its global index), −1 when none.
+  int HighlightedMarker() const { return highlighted_; }
+  void EndHighlight() { highlighted_ = -1; }
+  // The highlight, drawn over the painted radargram while it lasts.
+  void DrawHighlight(Canvas& canvas);
   // How the view reads its traces now: filters and migration as switched on.
   TraceReading CurrentReading() const;
 
@@ -133,6 +141,7 @@ class CTarvixView : public ProfileDocumentView, public PrintableView {
   ImageSource imageSource_;
   ImageUpdate update_;
   AxisFrame axes_;
+  int highlighted_ = -1;
   ProfileViewInteraction interaction_;
 };
 

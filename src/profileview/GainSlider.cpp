@@ -4,6 +4,7 @@
 
 #include "document/CTarvixDoc.h"
 #include "settings/AppContext.h"
+#include "settings/TextHelpers.h"
 
 namespace tarvix {
 
@@ -14,6 +15,8 @@ int GainSlider::Position() {
   if (gain >= static_cast<float>(kMax)) return kMax;
   return static_cast<int>(gain);
 }
+
+std::string GainSlider::Text() { return "Gain: " + ShortNumber(App().settings.Palette.gain, 2); }
 
 void GainSlider::Moved(int position, CTarvixDoc& document) {
   App().settings.Palette.gain = static_cast<float>(std::clamp(position, kMin, kMax));

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace tarvix {
 
@@ -14,6 +15,8 @@ struct GainSlider {
 
   // The slider's position for the gain in force: its whole part, within the slider's range.
   static int Position();
+  // The gain in force as the label beside the slider shows it: "Gain: 12".
+  static std::string Text();
   // The slider moved: the gain becomes that whole value and every view of the document repaints.
   static void Moved(int position, CTarvixDoc& document);
 };

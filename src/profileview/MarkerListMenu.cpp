@@ -2,6 +2,7 @@
 
 #include "document/CTarvixDoc.h"
 #include "viewstate/GlobalMarkers.h"
+#include "viewstate/MarkerListModel.h"
 
 namespace tarvix {
 
@@ -69,6 +70,21 @@ void RunMarkerListCommand(CTarvixDoc& document, int id) {
     default:
       break;
   }
+}
+
+bool OnMarkerListKey(CTarvixDoc& document, const MarkerListModel& list, Key key) {
+  if (key != Key::Delete) return false;
+  auto& state = document.state;
+  // A row unselected last leaves no selected marker behind while other rows stay selected; the
+  // deletion goes by the rows.
+  if (state.selectedMarker < 0 || !list.IsMarkerSelected(state.selectedMarker))
+    for (int row = 0; row < list.RowCount(); ++row)
+      if (list.IsMarkerSelected(row)) {
+        state.selectedMarker = row;
+        break;
+      }
+  document.DeleteSelectedMarkers();
+  return true;
 }
 
 }  // namespace tarvix

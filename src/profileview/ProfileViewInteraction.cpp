@@ -88,6 +88,11 @@ ViewResponse ProfileViewInteraction::Handle(const InputEvent& event) {
       return KeyPress(event);
     case Gesture::Scroll:
       return Scroll(event);
+    case Gesture::Leave:
+      // Nothing is under the mouse any more; a drag goes on until the button comes up.
+      underMouse_ = {};
+      if (std::holds_alternative<std::monostate>(drag_)) hover_ = Hover::Nothing;
+      return {};
   }
   return {};
 }
@@ -99,10 +104,7 @@ ViewResponse ProfileViewInteraction::Press(const BandLayout& layout, const Input
   }
   if (auto* tool = std::get_if<MarkerTool>(&tool_)) {
     if (!layout.image.Contains(event.at)) return {};
-    tool->inserting = true;
-    // The run of markers one drag inserts undoes as one step.
-    doc_.BeginEditRun("Insert Markers");
-    InsertOrBeep(*tool, layout.PlaceAt(event.at, doc_.state.firstColumn, doc_.state.firstSample), false);
+    StartInserting(*tool, layout, event.at);
     return {};
   }
   // A press on a selected marker drags the selection as it is; elsewhere it selects first.
@@ -117,11 +119,9 @@ ViewResponse ProfileViewInteraction::Press(const BandLayout& layout, const Input
 }
 
 ViewResponse ProfileViewInteraction::Move(const BandLayout& layout, Point point) {
-  const auto& state = doc_.state;
   if (auto* tool = std::get_if<MarkerTool>(&tool_)) {
     TrackMouse(layout, point);
-    if (tool->inserting)
-      InsertOrBeep(*tool, layout.PlaceAt(point, state.firstColumn, state.firstSample), true);
+    if (tool->inserting) InsertAlong(*tool, layout, point);
     return Showing(CursorFor(layout, point));
   }
   if (auto* drag = std::get_if<FirstArrivalDrag>(&drag_)) {
@@ -182,8 +182,15 @@ ViewResponse ProfileViewInteraction::ContextMenu(const BandLayout& layout, const
 
 ViewResponse ProfileViewInteraction::OnMenuCommand(int id) {
   if (auto* hyperbola = std::get_if<HyperbolaTool>(&tool_)) {
-    if (id == HyperbolaTool::kSetVelocity) doc_.TakeGroundVelocity(hyperbola->hyperbola.velocity);
-    return Overlay(hyperbola->OnMenuCommand(id, remote_));
+    if (id == HyperbolaTool::kSetVelocity) {
+      doc_.TakeGroundVelocity(hyperbola->hyperbola.velocity);
+      ViewResponse response;
+      response.statusMessage = GroundVelocityMessage(hyperbola->hyperbola.velocity);
+      return response;
+    }
+    const bool redraw = hyperbola->OnMenuCommand(id, remote_);
+    ShowHyperbolaNumbers();
+    return Overlay(redraw);
   }
   if (id == radargrammenu::kExportProfile) {
     if (export_ && menuProfile_) export_->ExportProfile(*menuProfile_, view_.CurrentReading());
@@ -201,6 +208,7 @@ ViewResponse ProfileViewInteraction::KeyPress(const InputEvent& event) {
     case Key::Right:
       if (auto* hyperbola = std::get_if<HyperbolaTool>(&tool_)) {
         hyperbola->OnArrowKey(event.key, event.modifiers);
+        ShowHyperbolaNumbers();
         return Overlay(true);
       }
       return ScrollColumnTo(HorizontalMoveTarget({bar.min, bar.max, doc_.state.firstColumn}, bar.page,
@@ -218,6 +226,8 @@ ViewResponse ProfileViewInteraction::KeyPress(const InputEvent& event) {
 }
 
 void ProfileViewInteraction::TrackMouse(const BandLayout& layout, Point point) {
+  // Outside the bands (the margins, the axes) the panes have nothing to show.
+  underMouse_ = {};
   for (int k = 0; k < layout.Count(); ++k) {
     const Rect band = layout.Band(k);
     if (!band.Contains(point)) continue;
@@ -314,7 +324,15 @@ void ProfileViewInteraction::OnGoTo() {
 
 ViewResponse ProfileViewInteraction::OnRemotePosition(const RemoteControlModel& remote, int position) {
   auto* hyperbola = std::get_if<HyperbolaTool>(&tool_);
-  return Overlay(hyperbola && hyperbola->OnRemotePosition(remote, position));
+  const bool changed = hyperbola && hyperbola->OnRemotePosition(remote, position);
+  if (changed) ShowHyperbolaNumbers();
+  return Overlay(changed);
+}
+
+void ProfileViewInteraction::ShowHyperbolaNumbers() {
+  const Hyperbola* hyperbola = CurrentHyperbola();
+  if (remote_ && hyperbola)
+    remote_->ShowHyperbola({hyperbola->velocity, hyperbola->radius, hyperbola->angle});
 }
 
 void ProfileViewInteraction::DrawOverlay(Canvas& canvas) {
@@ -331,9 +349,8 @@ void ProfileViewInteraction::DrawOverlay(Canvas& canvas) {
 }
 
 const DisplayedProfile* ProfileViewInteraction::BandUnderMouse(const BandLayout& layout) const {
-  if (layout.Empty()) return nullptr;
   const int k = layout.BandOf(underMouse_.profile);
-  return &layout[k >= 0 ? k : 0];
+  return k >= 0 ? &layout[k] : nullptr;
 }
 
 std::string ProfileViewInteraction::ProfilePaneText() const {

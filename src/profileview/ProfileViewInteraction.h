@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "platform/Canvas.h"
@@ -30,6 +32,8 @@ struct ViewResponse {
   bool scrolled = false;
   // A menu to show where the input was; the choice goes to OnMenuCommand.
   PopupMenu menu;
+  // A note for the status bar's message pane, when there is one.
+  std::string statusMessage;
 };
 
 // The tools of the profile view's tool bar. With the select tool (none armed) a click selects
@@ -39,6 +43,10 @@ struct SelectTool {};
 struct MarkerTool {
   int type = 0;
   bool inserting = false;
+  // While inserting: where the mouse was at the last press or move, and the places (profile and
+  // display trace) the run has a marker at, so that going back over them adds no second one.
+  Point last;
+  std::set<std::pair<const KRadarProfile*, int>> inserted;
 };
 using Tool = std::variant<SelectTool, MarkerTool, HyperbolaTool>;
 
@@ -106,7 +114,13 @@ class ProfileViewInteraction {
   ViewResponse KeyPress(const InputEvent& event);
   ViewResponse Scroll(const InputEvent& event);
 
-  void InsertOrBeep(const MarkerTool& tool, const BandPlace& place, bool onlyEveryTwentieth);
+  // The button went down with a marker tool: a marker where it went down, or a beep.
+  void StartInserting(MarkerTool& tool, const BandLayout& layout, Point point);
+  // The button is down and the mouse moved: a marker at every twentieth trace of every column
+  // crossed since the last event, whatever the mouse's speed; a beep when it ends off the profile.
+  void InsertAlong(MarkerTool& tool, const BandLayout& layout, Point to);
+  // A marker at the place unless the run has one there already.
+  void InsertOnce(MarkerTool& tool, const BandLayout& layout, const BandPlace& place);
   // The button came up, or the tool goes: the run of inserted markers is complete.
   void StopInserting();
   void ClearSelection(Modifiers modifiers);
@@ -117,10 +131,13 @@ class ProfileViewInteraction {
   void FinishMarkerDrag(const BandLayout& layout, const MarkerDrag& drag);
   void TrackMouse(const BandLayout& layout, Point point);
   void HyperbolaOff();
+  // The remote-control bar shows the hyperbola's parameters as they are now.
+  void ShowHyperbolaNumbers();
   Cursor CursorFor(const BandLayout& layout, Point point) const;
   ViewResponse ScrollColumnTo(int column);
   ViewResponse ScrollSampleTo(int sample);
-  // The band of the profile under the mouse while it is still shown, else the first band.
+  // The band of the profile under the mouse while it is still shown; none when the mouse is not
+  // over a band.
   const DisplayedProfile* BandUnderMouse(const BandLayout& layout) const;
 
   CTarvixDoc& doc_;

@@ -1,5 +1,7 @@
 // The interaction's marker work: inserting with a marker tool, selecting by clicks, the selected
 // marker under the mouse, and where a dragged marker lands.
+#include <cstdlib>
+
 #include "document/CTarvixDoc.h"
 #include "platform/UserInterface.h"
 #include "profileview/MarkerHits.h"
@@ -15,13 +17,37 @@ constexpr int kInsertEvery = 20;
 
 }  // namespace
 
-void ProfileViewInteraction::InsertOrBeep(const MarkerTool& tool, const BandPlace& place,
-                                          bool onlyEveryTwentieth) {
-  if (!place.insideProfile) {
+void ProfileViewInteraction::StartInserting(MarkerTool& tool, const BandLayout& layout, Point point) {
+  tool.inserting = true;
+  tool.last = point;
+  tool.inserted.clear();
+  // The run of markers one drag inserts undoes as one step.
+  doc_.BeginEditRun("Insert Markers");
+  const BandPlace place = layout.PlaceAt(point, doc_.state.firstColumn, doc_.state.firstSample);
+  if (place.insideProfile)
+    InsertOnce(tool, layout, place);
+  else
     App().ui.Beep();
-    return;
+}
+
+void ProfileViewInteraction::InsertAlong(MarkerTool& tool, const BandLayout& layout, Point to) {
+  const auto& state = doc_.state;
+  const Point from = tool.last;
+  tool.last = to;
+  // The column the mouse came from had its turn at the last event; a move straight up or down
+  // only has the column it ends in.
+  const int columns = std::abs(to.x - from.x);
+  const int step = to.x < from.x ? -1 : 1;
+  for (int i = columns == 0 ? 0 : 1; i <= columns; ++i) {
+    const Point at{from.x + step * i, columns == 0 ? to.y : from.y + (to.y - from.y) * i / columns};
+    const BandPlace place = layout.PlaceAt(at, state.firstColumn, state.firstSample);
+    if (place.insideProfile && place.g % kInsertEvery == 0) InsertOnce(tool, layout, place);
   }
-  if (onlyEveryTwentieth && place.g % kInsertEvery != 0) return;
+  if (!layout.PlaceAt(to, state.firstColumn, state.firstSample).insideProfile) App().ui.Beep();
+}
+
+void ProfileViewInteraction::InsertOnce(MarkerTool& tool, const BandLayout& layout, const BandPlace& place) {
+  if (!tool.inserted.insert({layout[place.band].profile, place.g}).second) return;
   doc_.InsertMarker(tool.type, place.band, {place.g, place.sample});
   list_.SelectMarker(doc_.state.selectedMarker, false);
 }

@@ -13,6 +13,8 @@ class ProfileViewWindow {
   // Paint now.
   virtual void UpdateNow() = 0;
   virtual void ApplyScrollBars(const ScrollBarState& horizontal, const ScrollBarState& vertical) = 0;
+  // Ends the view's marker highlight (EndHighlight) once the time has passed.
+  virtual void EndHighlightAfter(int milliseconds) = 0;
 };
 
 }  // namespace tarvix

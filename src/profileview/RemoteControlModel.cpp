@@ -1,6 +1,14 @@
 #include "profileview/RemoteControlModel.h"
 
+#include "settings/TextHelpers.h"
+
 namespace tarvix {
+
+std::string HyperbolaNumbers(const HyperbolaParameters& hyperbola) {
+  return "Velocity: " + ShortNumber(hyperbola.velocity, 2) +
+         " m/\u00b5s   Radius: " + ShortNumber(hyperbola.radius, 2) +
+         " m   Angle: " + ShortNumber(hyperbola.angle, 1) + "\u00b0";
+}
 
 void RemoteControlModel::SetRemoteMode(int value, RemoteMode mode) {
   mode_ = mode;

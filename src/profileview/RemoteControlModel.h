@@ -5,12 +5,8 @@
 
 namespace tarvix {
 
-// The hyperbola parameters the remote-control slider edits.
-struct HyperbolaParameters {
-  float velocity = 0;  // metres per microsecond
-  float radius = 0;    // metres
-  float angle = 0;     // degrees
-};
+// The parameters as the bar shows them: "Velocity: 166 m/µs   Radius: 0.5 m   Angle: 90°".
+std::string HyperbolaNumbers(const HyperbolaParameters& hyperbola);
 
 // The remote-control bar: one slider for the hyperbola parameter being edited.
 class RemoteControlModel {

@@ -44,8 +44,8 @@ Colour SampleColourMap::ZeroColour() const {
 }
 
 template <typename Sample>
-void SampleColourMap::Map(const Sample* samples, std::ptrdiff_t traceStride, int columns, int rows, std::uint32_t* out,
-                          std::ptrdiff_t outStride) const {
+void SampleColourMap::Map(const Sample* samples, std::ptrdiff_t traceStride, int columns, int rows,
+                          std::uint32_t* out, std::ptrdiff_t outStride) const {
   const float gain = palette_.gain;
   // A local copy: the image's pixels could alias the palette, which would stop the compiler
   // from keeping the lookup table out of the loop.
@@ -66,6 +66,18 @@ void SampleColourMap::Map16(const std::int16_t* samples, std::ptrdiff_t traceStr
 void SampleColourMap::Map32(const std::int32_t* samples, std::ptrdiff_t traceStride, int columns, int rows,
                             std::uint32_t* out, std::ptrdiff_t outStride) const {
   Map(samples, traceStride, columns, rows, out, outStride);
+}
+
+void ColourSamples(const PaletteRecord& palette, const void* samples, bool wide, std::uint32_t* pixels,
+                   std::size_t count) {
+  SampleColourMap map;
+  map.Prepare(palette);
+  // One column of `count` rows.
+  const int rows = static_cast<int>(count);
+  if (wide)
+    map.Map32(static_cast<const std::int32_t*>(samples), 0, 1, rows, pixels, 1);
+  else
+    map.Map16(static_cast<const std::int16_t*>(samples), 0, 1, rows, pixels, 1);
 }
 
 }  // namespace tarvix

@@ -15,6 +15,11 @@ namespace tarvix {
 int SampleToColour16(std::int16_t sample, float gain);
 int SampleToColour32(std::int32_t sample, float gain);
 
+// `count` samples in a row, 32-bit when `wide`, else 16-bit, as the palette and gain colour them:
+// the filter editor's preview in the views' colours.
+void ColourSamples(const PaletteRecord& palette, const void* samples, bool wide, std::uint32_t* pixels,
+                   std::size_t count);
+
 // Maps blocks of traces to palette colours for the radargram image: the entries of each trace in
 // chunks the compiler turns into vector arithmetic, then the colours down the trace's column.
 class SampleColourMap {
@@ -24,10 +29,10 @@ class SampleColourMap {
 
   // Maps a block of `columns` traces, `rows` samples each, to an image region: sample r of trace
   // c (at samples + c × traceStride + r) becomes pixel out[r × outStride + c].
-  void Map16(const std::int16_t* samples, std::ptrdiff_t traceStride, int columns, int rows, std::uint32_t* out,
-             std::ptrdiff_t outStride) const;
-  void Map32(const std::int32_t* samples, std::ptrdiff_t traceStride, int columns, int rows, std::uint32_t* out,
-             std::ptrdiff_t outStride) const;
+  void Map16(const std::int16_t* samples, std::ptrdiff_t traceStride, int columns, int rows,
+             std::uint32_t* out, std::ptrdiff_t outStride) const;
+  void Map32(const std::int32_t* samples, std::ptrdiff_t traceStride, int columns, int rows,
+             std::uint32_t* out, std::ptrdiff_t outStride) const;
 
   // The colour painted where there is no sample.
   Colour ZeroColour() const;

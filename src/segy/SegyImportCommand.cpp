@@ -5,19 +5,16 @@
 
 #include "segy/CSegyImportDlg.h"
 #include "settings/AppContext.h"
+#include "settings/FileTypes.h"
 #include "settings/TextHelpers.h"
 
 namespace tarvix {
-
-namespace {
-constexpr const char* kSegyFilter = "SEG-Y files (*.sgy;*.segy)|*.sgy;*.segy|All files (*.*)|*.*||";
-}  // namespace
 
 std::vector<std::string> RunSegyImport(const std::vector<std::string>& profilesInUse) {
   UserInterface& ui = App().ui;
   FileDialogRequest request;
   request.title = CSegyImportDlg::kCaption;
-  request.filter = kSegyFilter;
+  request.filter = filetype::SegyImport();
   const auto files = ui.AskOpenFiles(request);
   if (!files || files->empty()) return {};
   CSegyImportDlg dialog(*files);

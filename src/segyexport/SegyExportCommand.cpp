@@ -5,6 +5,7 @@
 #include "platform/UserInterface.h"
 #include "segyexport/SegyExport.h"
 #include "settings/AppContext.h"
+#include "settings/FileTypes.h"
 #include "settings/TextHelpers.h"
 
 namespace tarvix {
@@ -14,7 +15,7 @@ void SegyExportCommand::ExportProfile(const KRadarProfile& profile, const TraceR
   const std::string base = WithoutExtension(profile.GetDataPath());
   FileDialogRequest request;
   request.title = "Export profile as SEG-Y";
-  request.filter = "SEG-Y files (*.sgy)|*.sgy|All files (*.*)|*.*||";
+  request.filter = filetype::SegyExport();
   request.defaultExtension = "sgy";
   request.initialName = FileNameOfPath(base) + ".sgy";
   request.initialDirectory = DirectoryOfPath(base);

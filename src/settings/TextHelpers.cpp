@@ -1,6 +1,7 @@
 #include "settings/TextHelpers.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 
 namespace tarvix {
@@ -10,6 +11,17 @@ double RoundToFraction(double x, int n) {
   const auto c = static_cast<std::int64_t>(y);
   if (y - static_cast<double>(c) < 0.5) return static_cast<double>(c) / n;
   return static_cast<double>(c + 1) / n;
+}
+
+std::string ShortNumber(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string number = text;
+  if (number.find('.') != std::string::npos) {
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') number.pop_back();
+  }
+  return number == "-0" ? "0" : number;
 }
 
 std::string FileNameOfPath(const std::string& path) {

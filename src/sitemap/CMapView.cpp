@@ -291,7 +291,12 @@ MapResponse CMapView::ZoomAt(Point point) {
 MapResponse CMapView::Select(Point point, bool keepSelection, bool leftButton) {
   const bool hit = SelectAt(doc_.project, doc_.state, markers_, Transform(), point, keepSelection);
   if (leftButton && hit) lastClickHitMarker = true;
-  doc_.RefreshProfileViews();
+  // The radargram goes where the user clicked, rather than staying where it was.
+  if (const auto place =
+          ClickedPlace(doc_.project, doc_.state, Transform(), point, hit, App().settings.MaxProfile))
+    doc_.ShowInProfileViews(*place);
+  else
+    doc_.RefreshProfileViews();
   return Repaint();
 }
 
@@ -359,6 +364,7 @@ MapResponse CMapView::OnContextMenuCommand(int id) {
 
 MapResponse CMapView::OnMouseMove(Point point) {
   lastMousePoint = point;
+  mouseLeft_ = false;
   MapResponse response = Showing(Cursor::Arrow);
   if (OutsidePlot(point)) return response;
   response.cursor = ToolCursor(toolMode);
@@ -368,6 +374,14 @@ MapResponse CMapView::OnMouseMove(Point point) {
     ShowWarning(std::string(error.what()).substr(0, kLongestErrorText));
   }
   return response;
+}
+
+MapResponse CMapView::OnMouseLeave() {
+  mouseLeft_ = true;
+  const bool tipShown = toolTip_.has_value();
+  toolTip_.reset();
+  hoveredMarker = -1;
+  return Repaint(false, tipShown);
 }
 
 MapResponse CMapView::Hover(Point point) {
@@ -441,6 +455,7 @@ const KRadarProfile* CMapView::HoveredProfile() const {
 }
 
 std::string CMapView::PaneText(int pane) const {
+  if (mouseLeft_) return " ";
   const KRadarProfile* hovered = HoveredProfile();
   if (pane == kMapProfilePane) return hovered ? ProfileFileText(*hovered) : " ";
   if (pane != kMapPositionPane) return " ";

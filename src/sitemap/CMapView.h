@@ -94,13 +94,16 @@ class CMapView : public MapDocumentView, public PrintableView {
   // The entry chosen from the last context menu (mapmenu ids).
   MapResponse OnContextMenuCommand(int id);
   MapResponse OnMouseMove(Point point);
+  // The mouse left the map: its tool tip goes and the panes have nothing to show.
+  MapResponse OnMouseLeave();
   MapResponse OnKeyDown(Key key, Modifiers modifiers);
   // One line step per notch (120 units): up and down, or left and right with Shift.
   MapResponse OnMouseWheel(int delta, Modifiers modifiers);
   MapResponse OnHScroll(ScrollAction action, int thumb);
   MapResponse OnVScroll(ScrollAction action, int thumb);
 
-  // The texts of the status bar panes kMapProfilePane and kMapPositionPane; " " when nothing applies.
+  // The texts of the status bar panes kMapProfilePane and kMapPositionPane; " " when nothing applies,
+  // as when the mouse is not over the map.
   std::string PaneText(int pane) const;
 
  private:
@@ -127,6 +130,7 @@ class CMapView : public MapDocumentView, public PrintableView {
   MapScrollBars bars_;
   MapHoverIndex hoverIndex_;
   std::optional<MapToolTip> toolTip_;
+  bool mouseLeft_ = false;
   std::optional<MapContextMenu> menu_;
 };
 

@@ -5,6 +5,8 @@
 
 #include "model/KTarvixProject.h"
 #include "viewstate/DisplayState.h"
+#include "viewstate/DisplayedProfiles.h"
+#include "viewstate/GlobalMarkers.h"
 #include "viewstate/MarkerListModel.h"
 
 namespace tarvix {
@@ -18,10 +20,12 @@ std::string UpperCase(std::string text) {
 
 }  // namespace
 
-Rect ReachOf(Point point, int reach) { return {point.x - reach, point.y - reach, point.x + reach, point.y + reach}; }
+Rect ReachOf(Point point, int reach) {
+  return {point.x - reach, point.y - reach, point.x + reach, point.y + reach};
+}
 
-bool SelectAt(KTarvixProject& project, DisplayState& state, MarkerListModel& markers, const MapTransform& transform,
-              Point click, bool keepSelection) {
+bool SelectAt(KTarvixProject& project, DisplayState& state, MarkerListModel& markers,
+              const MapTransform& transform, Point click, bool keepSelection) {
   if (!keepSelection) {
     state.ClearMarkerSelection();
     markers.SelectMarker(-1, false);
@@ -40,7 +44,8 @@ bool SelectAt(KTarvixProject& project, DisplayState& state, MarkerListModel& mar
       bool taken = false;
       for (auto& marker : profile.markers.items) {
         const int g = global++;
-        if (taken || marker.visible == 0 || !box.Contains(transform.WorldToScreen(profile.GetTracePosition(marker.trace))))
+        if (taken || marker.visible == 0 ||
+            !box.Contains(transform.WorldToScreen(profile.GetTracePosition(marker.trace))))
           continue;
         markers.SelectMarker(g, false);
         state.selectedMarker = g;
@@ -60,7 +65,38 @@ bool SelectAt(KTarvixProject& project, DisplayState& state, MarkerListModel& mar
   return hitMarker;
 }
 
-std::optional<MapToolTip> ToolTipIn(const KTarvixProject& project, const MapTransform& transform, const Rect& box) {
+std::optional<ProfilePlace> ClickedPlace(KTarvixProject& project, const DisplayState& state,
+                                         const MapTransform& transform, Point click, bool hitMarker,
+                                         int maxProfile) {
+  const auto shown = DisplayedProfiles(project, state, maxProfile);
+  if (shown.empty()) return std::nullopt;
+  if (hitMarker) {
+    const MarkerPlace hit = FindMarker(project, state.selectedMarker);
+    for (const auto& band : shown)
+      if (hit.marker && band.profile == hit.profile)
+        return ProfilePlace{hit.profile, hit.marker->trace, hit.marker->sample, hit.global};
+  }
+  // The trace whose pixel lies nearest the click, as the user sees the track.
+  const KRadarProfile* profile = shown.front().profile;
+  std::vector<point3D> positions;
+  const int count = profile->GetTracePositions(positions, 0, profile->header.lastTrace);
+  ProfilePlace place{profile, 0, std::nullopt, -1};
+  long long nearest = -1;
+  for (int trace = 0; trace < count; ++trace) {
+    const Point at = transform.WorldToScreen(positions[static_cast<std::size_t>(trace)]);
+    const long long dx = at.x - click.x;
+    const long long dy = at.y - click.y;
+    const long long distance = dx * dx + dy * dy;
+    if (nearest < 0 || distance < nearest) {
+      nearest = distance;
+      place.trace = trace;
+    }
+  }
+  return place;
+}
+
+std::optional<MapToolTip> ToolTipIn(const KTarvixProject& project, const MapTransform& transform,
+                                    const Rect& box) {
   std::optional<MapToolTip> tip;
   int global = 0;
   for (const auto& set : project.sets)

@@ -38,12 +38,17 @@ class RecordingAppWindows : public RecordingWindowsOf<AppWindows> {
 
 class RecordingPaletteEditor : public PaletteEditor {
  public:
-  void PalEdit(PaletteRecord& record, const std::string& startupDirectory) override {
-    edited = &record;
+  // Shows a palette of gain 7 while open, then takes gain 2.5 on OK.
+  void PalEdit(PaletteRecord& record, const std::string& startupDirectory, const Preview& preview) override {
     directory = startupDirectory;
-    record.gain = 2.5f;
+    PaletteRecord tried = record;
+    tried.gain = 7.0f;
+    preview(tried);
+    gainWhileOpen = App().settings.Palette.gain;
+    if (accept) record.gain = 2.5f;
   }
-  PaletteRecord* edited = nullptr;
+  bool accept = true;
+  float gainWhileOpen = 0;
   std::string directory;
 };
 

@@ -285,19 +285,49 @@ TEST(CTarvixAppTest, OptionsCancelChangesNothing) {
   EXPECT_TRUE(f.log.empty());
 }
 
-TEST(CTarvixAppTest, ChangePaletteEditsTheSettingsRecordAndRepaints) {
-  AppFixture f;
-  f.tarvix.InitInstance();
-  f.OpenSite();
-  EXPECT_TRUE(f.tarvix.Run(command::kChangePalette));
-  EXPECT_EQ(f.palette.edited, &f.app.settings().Palette);
-  EXPECT_EQ(f.palette.directory, f.app.context.startupDirectory);
-  EXPECT_EQ(f.app.settings().Palette.gain, 2.5f);
-  EXPECT_EQ(f.log, (EventLog{"profile update 0", "map update 0"}));
+TEST(CTarvixAppTest, ChangePalettePreviewsInTheViewsAndKeepsTheRecordOnlyOnOk) {
+  const struct {
+    bool accept;
+    float gain;
+  } cases[] = {{true, 2.5f}, {false, 1.5f}};
+  for (const auto& c : cases) {
+    AppFixture f;
+    f.tarvix.InitInstance();
+    f.OpenSite();
+    f.app.settings().Palette.gain = 1.5f;
+    f.palette.accept = c.accept;
+    EXPECT_TRUE(f.tarvix.Run(command::kChangePalette));
+    EXPECT_EQ(f.palette.directory, f.app.context.startupDirectory);
+    EXPECT_EQ(f.palette.gainWhileOpen, 7.0f) << "the views paint with the palette being edited";
+    EXPECT_EQ(f.app.settings().Palette.gain, c.gain) << c.accept;
+    // Once for the preview, once for the palette kept.
+    EXPECT_EQ(f.log, (EventLog{"profile update 0", "map update 0", "profile update 0", "map update 0"}));
+  }
 
   CTarvixApp withoutEditor;
   EXPECT_FALSE(withoutEditor.State(command::kChangePalette).enabled);
   EXPECT_FALSE(withoutEditor.Run(command::kChangePalette));
+}
+
+TEST(CTarvixAppTest, TheFilterEditorPreviewsInThePaletteAndGainInForce) {
+  AppFixture f;
+  f.tarvix.InitInstance();
+  CTarvixDoc& doc = f.OpenSite();
+  const auto& colours = doc.filters.List().previewColours;
+  ASSERT_TRUE(colours);
+  PaletteRecord palette = PaletteRecord::GreyRamp();
+  palette.colours[32] = Rgb(10, 20, 30);
+  palette.colours[63] = Rgb(200, 0, 0);
+  f.app.settings().Palette = palette;
+  const std::int16_t samples[] = {0, 16000};
+  std::uint32_t pixels[2] = {};
+  colours(samples, false, pixels, 2);
+  EXPECT_EQ(pixels[0], Rgb(10, 20, 30));
+  EXPECT_NE(pixels[1], Rgb(200, 0, 0)) << "at gain 1 half scale is not the top entry";
+  // A gain set later is the one the next preview takes.
+  f.app.settings().Palette.gain = 4.0f;
+  colours(samples, false, pixels, 2);
+  EXPECT_EQ(pixels[1], Rgb(200, 0, 0));
 }
 
 TEST(CTarvixAppTest, StartUpReadsTheStoreAndExitWritesItOnce) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "app/FrameLayout.h"
 #include "app/MainFrameTexts.h"
 #include "app/MainMenu.h"
 #include "app/MarkerBarPlacement.h"
@@ -65,18 +66,45 @@ TEST(MainMenu, RecentFilesAndFilterToggleTexts) {
   EXPECT_EQ(second->text, "&2 South.tvx");
   EXPECT_EQ(FindMenuItem(menu, command::kRecentFile)->text, "&1 North.tvx");
   EXPECT_EQ(FindMenuItem(MainMenu(false), command::kRecentFile)->text, "Recent File");
-  EXPECT_EQ(RecentFileMenuText(0, "/data/survey/North.tvx"), "&1 North.tvx");
-  EXPECT_EQ(RecentFileMenuText(3, "/data/R&D.tvx"), "&4 R&&D.tvx");
   EXPECT_EQ(ToggleFiltersText(true), "&Disable All Filters\tCtrl+F");
   EXPECT_EQ(ToggleFiltersText(false), "&Enable All Filters\tCtrl+F");
+}
+
+TEST(MainMenu, RecentFilesShowAsMuchOfTheirFoldersAsTellsThemApart) {
+  struct Case {
+    std::vector<std::string> paths;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {{"/data/survey/North.tvx"}, {"&1 North.tvx"}},
+      {{"/home/ann/demo/demo-baseline.tvx", "/home/ann/copy/demo-baseline.tvx", "/home/ann/demo/Site.tvx"},
+       {"&1 demo/demo-baseline.tvx", "&2 copy/demo-baseline.tvx", "&3 Site.tvx"}},
+      {{"/s/2024/site/A.tvx", "/s/2025/site/A.tvx", "/t/2025/site/A.tvx"},
+       {"&1 2024/site/A.tvx", "&2 s/2025/site/A.tvx", "&3 t/2025/site/A.tvx"}},
+      // A path that is the end of another is shown whole.
+      {{"/x/A.tvx", "/y/x/A.tvx"}, {"&1 /x/A.tvx", "&2 y/x/A.tvx"}},
+      {{"/data/R&D/Site.tvx", "/data/R&D.tvx", "/old/R&D/Site.tvx"},
+       {"&1 data/R&&D/Site.tvx", "&2 R&&D.tvx", "&3 old/R&&D/Site.tvx"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < c.paths.size(); ++i) texts.push_back(RecentFileMenuText(i, c.paths));
+    EXPECT_EQ(texts, c.texts) << c.paths.front();
+  }
 }
 
 TEST(MainFrameTexts, TitleAndIdlePanes) {
   const std::string path = "/home/ann/surveys/Bridge.tvx";
   EXPECT_EQ(MainFrameTitle(nullptr), "BHG Tarvix");
-  EXPECT_EQ(MainFrameTitle(&path), "BHG Tarvix - Bridge.tvx ");
+  EXPECT_EQ(MainFrameTitle(&path), "BHG Tarvix - Bridge.tvx[*] ");
   EXPECT_EQ(DataWidthPaneText(true), " (32 bits)");
   EXPECT_EQ(DataWidthPaneText(false), " (16 bits)");
+}
+
+TEST(FrameLayout, TheMapTakesTheLeftThirdAndTheProfilesTheRest) {
+  const FrameLayout layout = SideBySideFrames({1601, 900});
+  EXPECT_EQ(layout.map, (Rect{0, 0, 533, 900}));
+  EXPECT_EQ(layout.profile, (Rect{533, 0, 1601, 900}));
 }
 
 TEST(MarkerBarPlacement, StoresTheFrameCornerAndComesBackWhereItWas) {

@@ -147,6 +147,7 @@ TEST(CTarvixDocTest, SaveAsGivesTheDocumentTheFileItWroteAndTheNextSaveWritesItA
   const std::string written = f.folder + "Name.tvx";
   ASSERT_EQ(f.app.ui.fileDialogs.size(), 1u);
   EXPECT_EQ(f.app.ui.fileDialogs[0].defaultExtension, "tvx");
+  EXPECT_EQ(f.app.ui.fileDialogs[0].filter, "Tarvix project (*.tvx)|*.tvx|All files (*.*)|*.*||");
   EXPECT_EQ(f.app.ui.fileDialogs[0].initialName, f.folder + "site");
   EXPECT_TRUE(f.app.ui.fileDialogs[0].overwritePrompt);
   EXPECT_TRUE(fs::exists(written));

@@ -25,9 +25,9 @@ TEST(DeleteSelectedMarkersTest, AsksForOneOrSeveralAndRemovesTheSelectedRows) {
   };
   const Case cases[] = {
       {{1}, MessageAnswer::Yes, "Do you want to delete the marker?", {"m0", "m2", "m3"}},
-      {{0, 3}, MessageAnswer::Yes, "Do you want to delete the selected markers?", {"m1", "m2"}},
-      {{0, 1, 2, 3}, MessageAnswer::Yes, "Do you want to delete the selected markers?", {}},
-      {{1, 2}, MessageAnswer::No, "Do you want to delete the selected markers?", {"m0", "m1", "m2", "m3"}},
+      {{0, 3}, MessageAnswer::Yes, "Do you want to delete the 2 selected markers?", {"m1", "m2"}},
+      {{0, 1, 2, 3}, MessageAnswer::Yes, "Do you want to delete the 4 selected markers?", {}},
+      {{1, 2}, MessageAnswer::No, "Do you want to delete the 2 selected markers?", {"m0", "m1", "m2", "m3"}},
   };
   for (const auto& c : cases) {
     MarkerFixture f;

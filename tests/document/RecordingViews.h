@@ -29,6 +29,9 @@ class RecordingProfileView : public ProfileDocumentView {
   }
   void SetupScrollBars() override { log_.push_back(name_ + " scroll bars"); }
   void ToggleFilters() override { log_.push_back(name_ + " toggle filters"); }
+  void ShowPlace(const ProfilePlace& place) override {
+    log_.push_back(name_ + " show trace " + std::to_string(place.trace));
+  }
 
  private:
   EventLog& log_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DemoSurvey.h"
+#include "DemoSurveyCopy.h"
 #include "app/CTarvixApp.h"
 #include "document/CTarvixDoc.h"
 #include "gui/CMainFrame.h"
@@ -25,7 +26,7 @@ class DemoProgramTest : public ::testing::Test {
   void SetUp() override {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QString::fromStdString(settings_.Path().string()));
-    ASSERT_TRUE(demo::WriteDemoSurveyOnItsOwn(folder_));
+    ASSERT_TRUE(CopyDemoSurvey(folder_));
     program_ = std::make_unique<TarvixProgram>(TarvixProgram::Options{false, {}});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
   }

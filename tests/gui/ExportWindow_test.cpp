@@ -196,6 +196,21 @@ TEST_F(ExportWindowTest, EachExportOfTheSiteMapsMenuWritesItsFile) {
   }
 }
 
+TEST_F(ExportWindowTest, SaveAsOffersTheProjectType) {
+  Open(demo::kDemoBaselineProject);
+  QStringList filters;
+  ModalScript script({[&filters](QWidget* modal) {
+    auto* dialog = As<QFileDialog>(modal);
+    ASSERT_NE(dialog, nullptr);
+    filters = dialog->nameFilters();
+    dialog->reject();
+  }});
+  Frame().ActionsOf(command::kSaveAs).front()->trigger();
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(filters,
+            (QStringList{QStringLiteral("Tarvix project (*.tvx)"), QStringLiteral("All files (*)")}));
+}
+
 TEST_F(ExportWindowTest, ThePointListIsForGpsProjectsOnly) {
   Open(demo::kDemoBaselineProject);
   EXPECT_FALSE(Frame().ActionsOf(command::kExportTrelwin).front()->isEnabled());

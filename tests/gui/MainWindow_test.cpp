@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include <memory>
 
 #include "DemoSurvey.h"
+#include "DemoSurveyCopy.h"
 #include "ModalScript.h"
 #include "app/CTarvixApp.h"
 #include "app/MainMenu.h"
@@ -92,7 +94,7 @@ class MainWindowTest : public ::testing::Test {
   CTarvixDoc& OpenDemo() {
     const std::string folder = survey_.Path().string() + "/";
     if (!std::filesystem::exists(folder + demo::kDemoBaselineProject)) {
-      EXPECT_TRUE(demo::WriteDemoSurvey(folder));
+      EXPECT_TRUE(testing::CopyDemoSurvey(folder));
     }
     EXPECT_TRUE(Application().OpenDocumentFile(folder + demo::kDemoBaselineProject));
     Frame().UpdateCommandUI();
@@ -118,7 +120,8 @@ TEST_F(MainWindowTest, StartsWithNoProjectOnThePaintedBackground) {
                                               QStringLiteral("&Tools"), QStringLiteral("&Help")}));
   EXPECT_TRUE(Frame().ActionsOf(command::kClose).empty());
   EXPECT_EQ(Frame().windowTitle(), QStringLiteral("BHG Tarvix"));
-  EXPECT_EQ(Frame().Pane(CMainFrame::kPaneProfile).text(), QStringLiteral(" (32 bits)"));
+  // Nothing is open whose data width the pane could name.
+  EXPECT_EQ(Frame().Pane(CMainFrame::kPaneProfile).text(), QStringLiteral(" "));
   EXPECT_TRUE(Frame().Wall().subWindowList().isEmpty());
 
   const QImage wall = Frame().Wall().viewport()->grab().toImage();
@@ -136,9 +139,16 @@ TEST_F(MainWindowTest, TheDemoProjectShowsItsRadargramWithCrossingLineAndAxes) {
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("GPR Profiles"));
   EXPECT_EQ(Frame().Wall().activeSubWindow(), frame);
-  EXPECT_EQ(Frame().windowTitle(), QStringLiteral("BHG Tarvix - demo-baseline.tvx "));
-  // The site map comes up beside it on a first run.
+  // The site map comes up beside it on a first run, where no placement is stored: the map on the
+  // left, a third of the area wide, the profiles on the rest.
   EXPECT_EQ(doc.mapShown, 1);
+  auto* map = dynamic_cast<CMapFrame*>(doc.mapFrame);
+  ASSERT_NE(map, nullptr);
+  const QRect area = Frame().Wall().viewport()->rect();
+  EXPECT_EQ(map->geometry(), QRect(0, 0, area.width() / 3, area.height()));
+  EXPECT_EQ(frame->geometry(), QRect(area.width() / 3, 0, area.width() - area.width() / 3, area.height()));
+  EXPECT_TRUE(map->isVisible());
+  EXPECT_FALSE(frame->isMaximized());
 
   // Scroll so that the crossing lies 100 columns into the image.
   const int crossing = doc.state.crossingColumn.at(static_cast<std::size_t>(doc.state.currentSet));
@@ -167,11 +177,14 @@ TEST_F(MainWindowTest, TheGainSliderChangesThePixels) {
   OpenDemo();
   const QImage before = Painted().copy();
   QSlider* slider = Frame().ProfileFrame()->ToolBar().GainSlider();
+  QLabel* value = Frame().ProfileFrame()->ToolBar().GainValue();
   EXPECT_EQ(slider->value(), 1);
   EXPECT_EQ(slider->minimum(), 1);
   EXPECT_EQ(slider->maximum(), 80);
+  EXPECT_EQ(value->text(), QStringLiteral("Gain: 1"));
   slider->setValue(40);
   EXPECT_FLOAT_EQ(App().settings.Palette.gain, 40.0f);
+  EXPECT_EQ(value->text(), QStringLiteral("Gain: 40"));
   EXPECT_NE(Painted(), before);
 }
 
@@ -211,18 +224,37 @@ TEST_F(MainWindowTest, TheSiteMapFrameShowsThePlanAndZooms) {
 TEST_F(MainWindowTest, ThePaletteKeyEditsThePaletteAndTheViewsFollow) {
   OpenDemo();
   const QImage before = Painted().copy();
+  // The view shows each change while the editor is open; Cancel brings the palette back.
+  bool previewed = false;
+  {
+    ModalScript cancelled({[&](QWidget* modal) {
+      auto* editor = As<QDialog>(modal);
+      ASSERT_NE(editor, nullptr);
+      editor->findChild<QDoubleSpinBox*>(QStringLiteral("gain"))->setValue(5.0);
+      EXPECT_FLOAT_EQ(App().settings.Palette.gain, 5.0f);
+      previewed = Painted() != before;
+      editor->reject();
+    }});
+    QTest::keyClick(&Frame(), Qt::Key_P);
+    EXPECT_TRUE(cancelled.Done());
+  }
+  EXPECT_TRUE(previewed);
+  EXPECT_FLOAT_EQ(App().settings.Palette.gain, 1.0f);
+  EXPECT_EQ(Painted(), before);
+
   ModalScript script({[](QWidget* modal) {
     auto* editor = As<QDialog>(modal);
     ASSERT_NE(editor, nullptr);
     editor->findChild<QDoubleSpinBox*>(QStringLiteral("gain"))->setValue(5.0);
     editor->accept();
   }});
-  QTest::keyClick(&Frame(), Qt::Key_P);
+  EXPECT_TRUE(Frame().RunCommand(command::kChangePalette));
   EXPECT_TRUE(script.Done());
   EXPECT_FLOAT_EQ(App().settings.Palette.gain, 5.0f);
   EXPECT_NE(Painted(), before);
   Frame().UpdateCommandUI();
   EXPECT_EQ(Frame().ProfileFrame()->ToolBar().GainSlider()->value(), 5);
+  EXPECT_EQ(Frame().ProfileFrame()->ToolBar().GainValue()->text(), QStringLiteral("Gain: 5"));
 }
 
 int MarkerCount(const CTarvixDoc& doc) {
@@ -241,8 +273,9 @@ TEST_F(MainWindowTest, AMarkerToolInsertsWhereClickedAndThePanesFollowTheMouse) 
   tool->trigger();
   EXPECT_TRUE(tool->isChecked());
 
-  QTest::mouseMove(&View(), QPoint(600, 80));
-  QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(600, 80));
+  const QPoint inImage(View().width() / 2, 80);
+  QTest::mouseMove(&View(), inImage);
+  QTest::mouseClick(&View(), Qt::LeftButton, {}, inImage);
   EXPECT_EQ(MarkerCount(doc), before + 1);
   EXPECT_TRUE(doc.IsModified());
   ASSERT_NE(doc.state.selectedMarkerRef, nullptr);
@@ -252,6 +285,12 @@ TEST_F(MainWindowTest, AMarkerToolInsertsWhereClickedAndThePanesFollowTheMouse) 
   EXPECT_TRUE(Frame().Pane(CMainFrame::kPaneProfile).text().startsWith(QStringLiteral("Profile: line0")));
   EXPECT_TRUE(Frame().Pane(CMainFrame::kPaneProfile).text().endsWith(QStringLiteral(" (16 bits)")));
   EXPECT_TRUE(Frame().Pane(CMainFrame::kPanePosition).text().startsWith(QStringLiteral("Trace: ")));
+  // Off the radargram the panes have nothing to say.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&View(), &leave);
+  Frame().UpdateCommandUI();
+  EXPECT_EQ(Frame().Pane(CMainFrame::kPaneProfile).text(), QStringLiteral(" "));
+  EXPECT_EQ(Frame().Pane(CMainFrame::kPanePosition).text(), QStringLiteral(" "));
   doc.SetModifiedFlag(false);
 }
 
@@ -262,25 +301,41 @@ TEST_F(MainWindowTest, TheHyperbolaMenuHandsTheRadiusToTheRemoteControl) {
   ASSERT_TRUE(interaction.HyperbolaMode());
   EXPECT_TRUE(Frame().ActionsOf(CSlideToolBar::kHyperbolaTool).front()->isChecked());
 
-  QString chosen;
-  QTimer::singleShot(100, [&chosen] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    for (QAction* action : menu->actions())
-      if (action->text() == QStringLiteral("Change raduis")) {
-        chosen = action->text();
-        action->trigger();
-      }
-    menu->close();
-  });
-  QTest::mouseClick(&View(), Qt::RightButton, {}, QPoint(200, 120));
-  EXPECT_EQ(chosen, QStringLiteral("Change raduis"));
+  const auto choose = [this](const QString& item) {
+    QString chosen;
+    QTimer::singleShot(100, [&chosen, item] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* action : menu->actions())
+        if (action->text() == item) {
+          chosen = action->text();
+          action->trigger();
+        }
+      menu->close();
+    });
+    QTest::mouseClick(&View(), Qt::RightButton, {}, QPoint(200, 120));
+    return chosen;
+  };
+  App().settings.Velocity = 120;
+  Frame().ActionsOf(CSlideToolBar::kHyperbolaTool).front()->trigger();
+  Frame().ActionsOf(CSlideToolBar::kHyperbolaTool).front()->trigger();
+  EXPECT_EQ(choose(QStringLiteral("Change raduis")), QStringLiteral("Change raduis"));
   EXPECT_EQ(interaction.HyperbolaParameter(), RemoteMode::Radius);
   CRemoteControl& remote = Frame().RemoteBar();
   EXPECT_TRUE(remote.isVisible());
   EXPECT_EQ(remote.windowTitle(), QStringLiteral("RADIUS"));
   remote.Slider()->setValue(25);
   EXPECT_FLOAT_EQ(interaction.CurrentHyperbola()->radius, 2.5f);
+  EXPECT_EQ(remote.Numbers()->text(),
+            QStringLiteral("Velocity: 120 m/\u00b5s   Radius: 2.5 m   Angle: 90\u00b0"));
+  QTest::keyClick(&View(), Qt::Key_Right);
+  EXPECT_EQ(remote.Numbers()->text(),
+            QStringLiteral("Velocity: 121 m/\u00b5s   Radius: 2.5 m   Angle: 90\u00b0"));
+
+  // Taking the velocity says so in the status bar.
+  EXPECT_EQ(choose(QStringLiteral("Set current velocity")), QStringLiteral("Set current velocity"));
+  EXPECT_DOUBLE_EQ(App().settings.Velocity, 121);
+  EXPECT_EQ(Frame().statusBar()->currentMessage(), QStringLiteral("Ground velocity set to 121 m/\u00b5s"));
 
   // Leaving the tool hides the bar.
   Frame().ActionsOf(CSlideToolBar::kHyperbolaTool).front()->trigger();
@@ -321,6 +376,51 @@ TEST_F(MainWindowTest, MenusFollowTheProjectAndTheFrameTitleTheProfilesShown) {
   ASSERT_EQ(recent.size(), 1u);
   EXPECT_EQ(recent.front()->text(), QStringLiteral("&1 demo-baseline.tvx"));
   EXPECT_TRUE(recent.front()->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheTitleNamesTheProjectWhicheverFrameIsActiveAndMarksChanges) {
+  CTarvixDoc& doc = OpenDemo();
+  const QString title = QStringLiteral("BHG Tarvix - demo-baseline.tvx[*] ");
+  for (QMdiSubWindow* active : {static_cast<QMdiSubWindow*>(Frame().ProfileFrame()),
+                                static_cast<QMdiSubWindow*>(dynamic_cast<CMapFrame*>(doc.mapFrame))}) {
+    Frame().Wall().setActiveSubWindow(active);
+    Frame().UpdateCommandUI();
+    EXPECT_EQ(Frame().windowTitle(), title) << active->windowTitle().toStdString();
+    EXPECT_FALSE(Frame().isWindowModified());
+  }
+  doc.InsertMarker(0, 0, {100, 50});
+  Frame().UpdateCommandUI();
+  EXPECT_TRUE(Frame().isWindowModified());
+  EXPECT_EQ(Frame().windowTitle(), title);
+  doc.OnEditUndo();
+  Frame().UpdateCommandUI();
+  EXPECT_FALSE(Frame().isWindowModified()) << "back where it was saved";
+}
+
+TEST_F(MainWindowTest, RecentFilesTakeCommandLineProjectsAndTellEqualNamesApart) {
+  OpenDemo();
+  const std::string first = Application().Document()->GetPathName();
+  Application().CloseDocument();
+  TempDir copy;
+  ASSERT_TRUE(testing::CopyDemoSurvey(copy.Path().string() + "/"));
+  const std::string second = copy.File(demo::kDemoBaselineProject);
+
+  // The list is kept at exit; then the program starts with a project, as a file manager does.
+  ASSERT_TRUE(Frame().close());
+  program_.reset();
+  program_ = std::make_unique<TarvixProgram>(TarvixProgram::Options{false, second});
+  ASSERT_NE(Application().Document(), nullptr);
+  ASSERT_EQ(Application().RecentFiles().Entries(), (std::vector<std::string>{second, first}));
+  Application().CloseDocument();
+  Frame().UpdateCommandUI();
+  std::vector<QString> texts;
+  for (int i = 0; i < 2; ++i) texts.push_back(Frame().ActionsOf(command::kRecentFile + i).front()->text());
+  const auto folderOf = [](const std::string& path) {
+    return QString::fromStdString(std::filesystem::path(path).parent_path().filename().string());
+  };
+  EXPECT_EQ(texts, (std::vector<QString>{
+                       QStringLiteral("&1 ") + folderOf(second) + QStringLiteral("/demo-baseline.tvx"),
+                       QStringLiteral("&2 ") + folderOf(first) + QStringLiteral("/demo-baseline.tvx")}));
 }
 
 TEST_F(MainWindowTest, ClosingTheProfileWindowClosesTheProjectAndRemembersItsWindows) {

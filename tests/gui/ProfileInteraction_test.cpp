@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "DemoSurvey.h"
+#include "DemoSurveyCopy.h"
 #include "ModalScript.h"
 #include "app/CTarvixApp.h"
 #include "document/CTarvixDoc.h"
@@ -41,6 +42,16 @@ using testing::TempDir;
 
 QRgb Pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 
+// Answers the next question box with Yes and keeps its text.
+ModalScript AnswerYes(QString& question) {
+  return ModalScript({[&question](QWidget* modal) {
+    auto* box = As<QMessageBox>(modal);
+    ASSERT_NE(box, nullptr);
+    question = box->text();
+    box->button(QMessageBox::Yes)->click();
+  }});
+}
+
 // The program with the demo survey open, its marker list shown.
 class ProfileInteractionTest : public ::testing::Test {
  protected:
@@ -50,7 +61,7 @@ class ProfileInteractionTest : public ::testing::Test {
     program_ = std::make_unique<TarvixProgram>(TarvixProgram::Options{false, {}});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
     const std::string folder = survey_.Path().string() + "/";
-    ASSERT_TRUE(demo::WriteDemoSurvey(folder));
+    ASSERT_TRUE(testing::CopyDemoSurvey(folder));
     ASSERT_TRUE(program_->Application().OpenDocumentFile(folder + demo::kDemoBaselineProject));
     Frame().UpdateCommandUI();
     Frame().MarkerBar().show();
@@ -111,17 +122,59 @@ TEST_F(ProfileInteractionTest, AMarkerToolClickAddsARowAndACrossThatSelectionFra
   EXPECT_EQ(Pixel(Painted(), at.x() - 12, at.y()), 0x000000u);
 
   QString question;
-  ModalScript script({[&question](QWidget* modal) {
-    auto* box = As<QMessageBox>(modal);
-    ASSERT_NE(box, nullptr);
-    question = box->text();
-    box->button(QMessageBox::Yes)->click();
-  }});
+  ModalScript script = AnswerYes(question);
   View().setFocus();
   QTest::keyClick(&View(), Qt::Key_Delete);
   EXPECT_TRUE(script.Done());
   EXPECT_EQ(question, QStringLiteral("Do you want to delete the marker?"));
   EXPECT_EQ(Rows(), before);
+}
+
+TEST_F(ProfileInteractionTest, AFastDragWithAMarkerToolInsertsOnEveryTwentiethTrace) {
+  const BandLayout layout = View().View().Layout();
+  ASSERT_FALSE(layout.Empty());
+  const DisplayedProfile band = layout[0];
+  // Display trace g (the trace itself when drawn forward) stands at column g − shift; g = 0 at
+  // the image's left edge.
+  Doc().state.firstColumn = -band.shift;
+  View().View().SetupScrollBars();
+  ASSERT_EQ(Doc().state.firstColumn, -band.shift);
+  const auto at = [&](int g) { return QPoint(CTarvixView::kOrigin.x + g, CTarvixView::kOrigin.y + 40); };
+  ASSERT_LT(at(200).x(), CTarvixView::kOrigin.x + View().View().ImageRect().Width());
+  const KRadarProfile* profile = band.profile;
+  const std::size_t before = profile->markers.items.size();
+
+  Frame().ProfileFrame()->ToolBar().Buttons().at(CSlideToolBar::kMarkerTools[0])->trigger();
+  QTest::mousePress(&View(), Qt::LeftButton, {}, at(0));
+  for (int g : {70, 140, 200}) QTest::mouseMove(&View(), at(g));
+  QTest::mouseRelease(&View(), Qt::LeftButton, {}, at(200));
+
+  std::vector<int> traces;
+  std::vector<int> expected;
+  for (std::size_t i = before; i < profile->markers.items.size(); ++i)
+    traces.push_back(profile->markers.items[i].trace);
+  for (int g = 0; g <= 200; g += 20) expected.push_back(band.TraceAtColumn(g - band.shift));
+  EXPECT_EQ(traces, expected);
+  // One step takes the whole run back.
+  Frame().RunCommand(command::kUndo);
+  EXPECT_EQ(profile->markers.items.size(), before);
+}
+
+TEST_F(ProfileInteractionTest, DeleteInTheMarkerListAsksHowManyAndRemovesTheSelectedRows) {
+  const int before = Rows();
+  ASSERT_GE(before, 5);
+  const QString third = Cell(3, 4);
+  for (int row : {0, 1, 2})
+    List().selectionModel()->select(List().model()->index(row, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QString question;
+  ModalScript script = AnswerYes(question);
+  List().setFocus();
+  QTest::keyClick(&List(), Qt::Key_Delete);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(question, QStringLiteral("Do you want to delete the 3 selected markers?"));
+  EXPECT_EQ(Rows(), before - 3);
+  EXPECT_EQ(Cell(0, 4), third);
 }
 
 TEST_F(ProfileInteractionTest, CtrlZTakesAPlacedMarkerBackAndCtrlYPlacesItAgain) {

@@ -14,9 +14,12 @@
 #include "document/CConvertDlg.h"
 #include "document/Commands.h"
 #include "geodesy/Geodesy.h"
+#include "gui/CChildFrame.h"
 #include "gui/CConvertDlgDialog.h"
+#include "gui/CTarvixViewWidget.h"
 #include "model/KGPSProfile.h"
 #include "model/KRadarProfile.h"
+#include "viewstate/GlobalMarkers.h"
 
 namespace tarvix {
 namespace {
@@ -63,13 +66,51 @@ TEST_F(SiteMapWindowTest, ClickingAProfileOnTheMapMakesItTheFirstShownProfile) {
   EXPECT_EQ(doc.state.selectedProfile, 2);
 }
 
+TEST_F(SiteMapWindowTest, ClickingAMarkerOnTheMapBringsItIntoTheProfileViewHighlighted) {
+  CTarvixDoc& doc = Open(demo::kDemoBaselineProject);
+  CMapViewWidget* map = Map();
+  ASSERT_NE(map, nullptr);
+  // The marker farthest along a profile of the first baseline, far out of the view's first page.
+  const KRadarProfile* profile = nullptr;
+  const KMarker* marker = nullptr;
+  int global = -1;
+  ForEachMarker(doc.project, [&](const KRadarProfile& p, const KMarker& m, int g) {
+    if (&p == doc.project.sets[0]->profiles[1].get() && (!marker || m.trace > marker->trace)) {
+      profile = &p;
+      marker = &m;
+      global = g;
+    }
+  });
+  ASSERT_NE(marker, nullptr);
+  ASSERT_GT(marker->trace, 1000);
+  const Point at = map->View().WorldToScreen(profile->GetTracePosition(marker->trace));
+  ASSERT_TRUE(map->rect().contains(at.x, at.y));
+  QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(at.x, at.y));
+  ASSERT_EQ(doc.state.selectedMarker, global);
+
+  CTarvixViewWidget& view = Frame().ProfileFrame()->ViewWidget();
+  const BandLayout layout = view.View().Layout();
+  const int band = layout.BandOf(profile);
+  ASSERT_GE(band, 0);
+  const auto shown = layout.MarkerPoint(band, *marker, doc.state.firstColumn, doc.state.firstSample);
+  ASSERT_TRUE(shown) << "the marker's trace and sample are in the view";
+  EXPECT_NEAR(shown->x, layout.image.left + layout.image.Width() / 2, 2);
+  // Ringed in orange for a moment.
+  EXPECT_EQ(view.View().HighlightedMarker(), global);
+  const QImage ringed = view.grab().toImage();
+  EXPECT_EQ(ringed.pixel(shown->x + 18, shown->y) & 0xFFFFFF, 0xFF8000u);
+  QTRY_COMPARE_WITH_TIMEOUT(view.View().HighlightedMarker(), -1, 3000);
+  EXPECT_NE(view.grab().toImage().pixel(shown->x + 18, shown->y) & 0xFFFFFF, 0xFF8000u);
+}
+
 TEST_F(SiteMapWindowTest, GpsTracksAreScaledInDegreesAndSwitchToUtm) {
   Open(demo::kDemoGpsProject);
   CMapViewWidget* map = Map();
   ASSERT_NE(map, nullptr);
   map->grab();  // paints now, shown or not
   EXPECT_EQ(map->View().axes.mode, AxisMode::Geographic);
-  EXPECT_NE(map->View().axes.yLabels.front().find("55\u00B0"), std::string::npos) << map->View().axes.yLabels.front();
+  EXPECT_NE(map->View().axes.yLabels.front().find("55\u00B0"), std::string::npos)
+      << map->View().axes.yLabels.front();
 
   PressUtm(map);
   EXPECT_TRUE(map->View().utmDisplay);

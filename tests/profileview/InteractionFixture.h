@@ -14,7 +14,9 @@ struct CountingWindow : ProfileViewWindow {
   void Invalidate() override { ++invalidations; }
   void UpdateNow() override { ++invalidations; }
   void ApplyScrollBars(const ScrollBarState&, const ScrollBarState&) override {}
+  void EndHighlightAfter(int milliseconds) override { highlightMilliseconds = milliseconds; }
   int invalidations = 0;
+  int highlightMilliseconds = 0;
 };
 
 struct RecordingRemote : RemoteControlTarget {
@@ -24,7 +26,9 @@ struct RecordingRemote : RemoteControlTarget {
     friend bool operator==(const Call&, const Call&) = default;
   };
   void SetRemoteMode(int value, RemoteMode mode) override { calls.push_back({value, mode}); }
+  void ShowHyperbola(const HyperbolaParameters& hyperbola) override { shown = hyperbola; }
   std::vector<Call> calls;
+  HyperbolaParameters shown;
 };
 
 // The profile view with its interaction; client 620 × 400 gives an image of up to 500 × 300 at (50, 50).

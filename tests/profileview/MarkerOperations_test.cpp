@@ -63,6 +63,44 @@ TEST(MarkerOperationsTest, TheListMenuHidesShowsAndSelectsByScope) {
   EXPECT_TRUE(MarkerListMenu(f.doc).empty());
 }
 
+TEST(MarkerOperationsTest, DeleteInTheListAsksHowManyAndRemovesTheSelectedRows) {
+  struct Case {
+    const char* name;
+    std::initializer_list<int> selected;
+    int unselectedLast;  // -1: none
+    const char* question;
+    std::vector<std::string> remaining;
+  };
+  const Case cases[] = {
+      {"one row", {2}, -1, "Do you want to delete the marker?", {"one", "two", "four"}},
+      {"three rows", {0, 1, 3}, -1, "Do you want to delete the 3 selected markers?", {"three"}},
+      // The row clicked off last leaves the document without a selected marker.
+      {"two rows left of three",
+       {0, 2, 3},
+       3,
+       "Do you want to delete the 2 selected markers?",
+       {"two", "four"}},
+  };
+  for (const auto& c : cases) {
+    MarkerFixture f;
+    f.Select(c.selected);
+    if (c.unselectedLast >= 0) f.host.list.SetRowSelected(c.unselectedLast, false);
+    f.app.ui.Answer(MessageAnswer::Yes);
+    EXPECT_TRUE(OnMarkerListKey(f.doc, f.host.list, Key::Delete)) << c.name;
+    EXPECT_EQ(f.app.ui.MessageTexts(), std::vector<std::string>{c.question}) << c.name;
+    std::vector<std::string> comments;
+    for (auto* p : {f.a, f.b})
+      for (const auto& m : p->markers.items) comments.push_back(m.comment);
+    EXPECT_EQ(comments, c.remaining) << c.name;
+  }
+  MarkerFixture f;
+  EXPECT_TRUE(OnMarkerListKey(f.doc, f.host.list, Key::Delete));
+  EXPECT_TRUE(f.app.ui.messages.empty()) << "nothing selected, nothing asked";
+  f.Select({1});
+  EXPECT_FALSE(OnMarkerListKey(f.doc, f.host.list, Key::Up));
+  EXPECT_TRUE(f.app.ui.messages.empty());
+}
+
 TEST(MarkerOperationsTest, HiddenMarkersTurnGreyAndLeaveTheRadargram) {
   MarkerFixture f;
   f.Select({0});

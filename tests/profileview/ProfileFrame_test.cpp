@@ -22,15 +22,19 @@ struct CountingView : DocumentView {
 };
 
 TEST(ProfileFrameTest, GainSliderShowsTheWholeGainAndSetsWholeGains) {
+  // The label beside the slider shows the gain itself, fractions included.
   const struct {
     float gain;
     int position;
-  } shown[] = {{1.0f, 1}, {2.9f, 2},    {80.0f, 80},
-               {0.5f, 1}, {500.0f, 80}, {std::numeric_limits<float>::quiet_NaN(), 1}};
+    const char* text;
+  } shown[] = {{1.0f, 1, "Gain: 1"},      {2.9f, 2, "Gain: 2.9"},
+               {80.0f, 80, "Gain: 80"},   {0.5f, 1, "Gain: 0.5"},
+               {500.0f, 80, "Gain: 500"}, {std::numeric_limits<float>::quiet_NaN(), 1, nullptr}};
   for (const auto& c : shown) {
     testing::TestApp app;
     app.settings().Palette.gain = c.gain;
     EXPECT_EQ(GainSlider::Position(), c.position) << c.gain;
+    if (c.text) EXPECT_EQ(GainSlider::Text(), c.text) << c.gain;
   }
 
   testing::ViewFixture f;

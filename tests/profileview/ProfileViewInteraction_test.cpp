@@ -75,23 +75,53 @@ TEST(ProfileViewInteractionTest, TheViewsInitialUpdateAndEveryToolChangeStartAfr
   EXPECT_EQ(f.app.settings().ZeroLevel, 12);
 }
 
-TEST(ProfileViewInteractionTest, DraggingAMarkerToolInsertsOnEveryTwentiethTraceAndBeepsOutside) {
+TEST(ProfileViewInteractionTest, DraggingAMarkerToolInsertsOnEveryTwentiethTraceWhateverTheMouseSpeed) {
+  struct Case {
+    const char* name;
+    int press;
+    std::vector<int> moves;  // columns of the first band, row 10
+    std::vector<int> traces;
+  };
+  const Case cases[] = {
+      {"slowly", 0, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 39, 40, 41}, {0, 20, 40}},
+      {"fast, in three moves", 0, {70, 140, 200}, {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200}},
+      {"from between the twentieths", 5, {65}, {5, 20, 40, 60}},
+      {"to the left", 100, {35}, {100, 80, 60, 40}},
+      {"back over the run and beyond", 0, {100, 30, 130}, {0, 20, 40, 60, 80, 100, 120}},
+      {"beyond the profile's end", 300, {420}, {300, 320, 340, 360, 380}},
+  };
+  for (const auto& c : cases) {
+    InteractionFixture f;
+    auto& profile = f.AddBaseline(0, "a", 64, 400);
+    f.Show(620, 400);
+    f.interaction.OnMarkerTool(1);
+    if (c.press > 0) {
+      f.doc.state.firstColumn = c.press - 100;
+      f.view.SetupScrollBars();
+    }
+    f.Press(f.At(c.press, 10));
+    for (int column : c.moves) f.Move(f.At(column, 10));
+    f.Release(f.At(c.moves.back(), 10));
+    EXPECT_EQ(TracesOf(profile), c.traces) << c.name;
+    EXPECT_EQ(f.doc.History().UndoName(), "Insert Markers") << c.name;
+  }
+}
+
+TEST(ProfileViewInteractionTest, AMarkerToolDraggedOffTheProfileBeepsAtEveryMoveThatEndsThere) {
   InteractionFixture f;
   auto& profile = f.AddBaseline(0, "a", 64, 120);
   f.Show(620, 400);
   f.interaction.OnMarkerTool(1);
   f.DragAlongRow(0, 100, 10);
   EXPECT_EQ(TracesOf(profile), (std::vector<int>{0, 20, 40, 60, 80, 100}));
-  // The same column again inserts again; beyond the profile's end every move beeps instead.
-  f.Move(f.At(40, 12));
-  EXPECT_EQ(profile.markers.items.size(), 7u);
+  EXPECT_EQ(f.app.ui.beeps, 0);
   f.Move(f.At(140, 12));
   f.Move(f.At(160, 12));
   EXPECT_EQ(f.app.ui.beeps, 2);
-  EXPECT_EQ(profile.markers.items.size(), 7u);
+  EXPECT_EQ(profile.markers.items.size(), 6u);
   f.Release(f.At(160, 12));
   f.Move(f.At(60, 12));
-  EXPECT_EQ(profile.markers.items.size(), 7u) << "the button is up";
+  EXPECT_EQ(profile.markers.items.size(), 6u) << "the button is up";
 }
 
 TEST(ProfileViewInteractionTest, ARunOfMarkersInsertedByOneDragUndoesAsOneStep) {
@@ -339,6 +369,31 @@ TEST(ProfileViewInteractionTest, StatusPanesNameTheProfileAndTheTraceUnderTheMou
   EXPECT_EQ(f.interaction.ProfilePaneText(), "Velocity: 98.50 m/\u00b5s  Radius:  0.00 m");
 }
 
+TEST(ProfileViewInteractionTest, StatusPanesAreBlankWhenTheMouseIsNotOverARadargram) {
+  InteractionFixture f;
+  f.AddBaseline(0, "a", 64, 200);
+  f.Show(620, 400);
+  EXPECT_EQ(f.interaction.ProfilePaneText(), " ");  // the mouse has not come yet
+  struct Case {
+    const char* name;
+    InputEvent away;
+  };
+  const Case cases[] = {{"left the view", MouseInput(Gesture::Leave, {})},
+                        {"in the left margin", MouseInput(Gesture::Move, {20, 80})},
+                        {"under the image", MouseInput(Gesture::Move, {f.At(30, 0).x, 390})}};
+  for (const auto& c : cases) {
+    f.Move(f.At(30, 7));
+    ASSERT_EQ(f.interaction.TracePaneText(), "Trace: 30   Sample: 7") << c.name;
+    f.interaction.Handle(c.away);
+    EXPECT_EQ(f.interaction.ProfilePaneText(), " ") << c.name;
+    EXPECT_EQ(f.interaction.TracePaneText(), " ") << c.name;
+  }
+  // The hyperbola's numbers apply wherever the mouse is.
+  f.interaction.OnHyperbolaTool();
+  f.interaction.Handle(MouseInput(Gesture::Leave, {}));
+  EXPECT_NE(f.interaction.ProfilePaneText(), " ");
+}
+
 TEST(ProfileViewInteractionTest, TheRadargramMenuEnablesWhatApplies) {
   InteractionFixture f;
   f.app.settings().markerTypeNames[1] = "Pipe";
@@ -416,11 +471,18 @@ TEST(ProfileViewInteractionTest, TheHyperbolaMenuHandsOneParameterToTheRemoteCon
   remote.SetRemoteMode(2, RemoteMode::Radius);
   EXPECT_TRUE(f.interaction.OnRemotePosition(remote, 25).overlay);
   EXPECT_FLOAT_EQ(f.interaction.CurrentHyperbola()->radius, 2.5f);
+  // The bar's numbers follow every change, from the keys as from the slider.
+  EXPECT_FLOAT_EQ(f.remote.shown.radius, 2.5f);
+  f.PressKey(Key::Left);
+  EXPECT_FLOAT_EQ(f.remote.shown.velocity, 109.0f);
+  EXPECT_FLOAT_EQ(f.remote.shown.angle, 90.0f);
+  f.PressKey(Key::Right);
   menu = f.ContextMenu(f.At(10, 10));
   EXPECT_TRUE(menu[2].checked);
   EXPECT_FALSE(menu[1].checked);
   f.interaction.OnMenuCommand(HyperbolaTool::kChangeRadius);
-  f.interaction.OnMenuCommand(HyperbolaTool::kSetVelocity);
+  EXPECT_EQ(f.interaction.OnMenuCommand(HyperbolaTool::kSetVelocity).statusMessage,
+            "Ground velocity set to 110 m/\u00b5s");
   // Arming a marker tool leaves the hyperbola tool and hides the bar.
   f.interaction.OnMarkerTool(2);
   EXPECT_FALSE(f.interaction.HyperbolaMode());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ViewFixture.h"
 #include "profileview/ProfileViewWindow.h"
 #include "viewstate/DisplayedProfiles.h"
@@ -7,6 +9,7 @@
 namespace tarvix {
 namespace {
 
+using testing::RecordingCanvas;
 using testing::ViewFixture;
 
 // The window side of the view: what it was last told to show.
@@ -17,7 +20,9 @@ struct RecordingWindow : ProfileViewWindow {
     horizontal = h;
     vertical = v;
   }
+  void EndHighlightAfter(int milliseconds) override { highlightMilliseconds = milliseconds; }
   int invalidated = 0;
+  int highlightMilliseconds = 0;
   int updated = 0;
   ScrollBarState horizontal;
   ScrollBarState vertical;
@@ -47,6 +52,74 @@ TEST(ProfileViewLayoutTest, OneLongProfileScrollsOverItsTracesAndIsPulledBackAtT
   f.doc.state.firstColumn = 1001;
   f.view.SetupScrollBars();
   EXPECT_EQ(window.horizontal.position, 0);
+}
+
+TEST(ProfileViewLayoutTest, APlaceShownFromTheMapStandsInTheMiddleWhereTheDataAllowsIt) {
+  struct Case {
+    const char* name;
+    bool forward;
+    int trace;
+    std::optional<int> sample;
+    int firstColumn;
+    int firstSample;
+  };
+  // Room for 500 columns and 300 rows; 2000 traces of 512 samples.
+  const Case cases[] = {
+      {"a trace", true, 1000, std::nullopt, 750, 7},     {"a trace and sample", true, 1000, 300, 750, 150},
+      {"near the start", true, 100, 10, 0, 0},           {"near the end", true, 1990, 511, 1500, 212},
+      {"a reversed profile", false, 1000, 200, 749, 50},
+  };
+  for (const auto& c : cases) {
+    ViewFixture f;
+    RecordingWindow window;
+    f.view.SetWindow(&window);
+    auto& shown = f.AddBaseline(0, "a", 512, 2000, 0, c.forward);
+    auto& other = f.AddBaseline(1, "b", 512, 2000);
+    f.Show(620, 400);
+    f.doc.state.profileShift[0][0] = 0;
+    f.doc.state.firstSample = 7;
+    f.doc.state.firstColumn = 300;
+    f.doc.AttachView(f.view);
+
+    f.doc.ShowInProfileViews({&other, 10, 20, -1});  // not shown: nothing moves
+    EXPECT_EQ(f.doc.state.firstColumn, 300) << c.name;
+    f.doc.ShowInProfileViews({&shown, c.trace, c.sample, -1});
+    f.view.ImageRect();
+    EXPECT_EQ(f.doc.state.firstColumn, c.firstColumn) << c.name;
+    EXPECT_EQ(f.doc.state.firstSample, c.firstSample) << c.name;
+    EXPECT_EQ(window.horizontal.position, c.firstColumn) << c.name;
+    EXPECT_EQ(window.highlightMilliseconds, 0) << c.name;
+    f.doc.DetachView(f.view);
+  }
+}
+
+TEST(ProfileViewLayoutTest, AMarkerShownFromTheMapIsRingedUntilTheHighlightEnds) {
+  ViewFixture f;
+  RecordingWindow window;
+  f.view.SetWindow(&window);
+  auto& profile = f.AddBaseline(0, "a", 512, 2000);
+  f.AddMarker(profile, 30, 5, 1);
+  f.AddMarker(profile, 1200, 260, 2);
+  f.Show(620, 400);
+  f.doc.state.profileShift[0][0] = 0;
+  f.doc.AttachView(f.view);
+  f.doc.ShowInProfileViews({&profile, 1200, 260, 1});
+  f.doc.DetachView(f.view);
+  EXPECT_EQ(f.view.HighlightedMarker(), 1);
+  EXPECT_EQ(window.highlightMilliseconds, CTarvixView::kHighlightMilliseconds);
+  // The marker stands in the middle of the 500 × 300 image at (50, 50).
+  const auto ring = [&f] {
+    RecordingCanvas canvas;
+    f.view.DrawHighlight(canvas);
+    return canvas.CallsOf(RecordingCanvas::Op::Ellipse);
+  };
+  const auto drawn = ring();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].rect, (Rect{300 - 18, 200 - 18, 300 + 18, 200 + 18}));
+  EXPECT_EQ(drawn[0].brush.style, BrushStyle::None);
+  EXPECT_TRUE(f.Paint().CallsOf(RecordingCanvas::Op::Ellipse).empty()) << "not part of the radargram";
+  f.view.EndHighlight();
+  EXPECT_TRUE(ring().empty());
 }
 
 TEST(ProfileViewLayoutTest, VerticalScrollIsPulledBackWhenTheBandsWouldEndShort) {

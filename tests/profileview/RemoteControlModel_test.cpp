@@ -51,5 +51,17 @@ TEST(RemoteControlModel, SliderPositionsSetOnlyTheEditedParameter) {
   EXPECT_FLOAT_EQ(hyperbola.angle, 30.0f);
 }
 
+TEST(RemoteControlModel, NumbersShowAllThreeParametersWithoutTrailingZeros) {
+  const struct {
+    HyperbolaParameters hyperbola;
+    const char* text;
+  } cases[] = {
+      {{166.0f, 0.5f, 90.0f}, "Velocity: 166 m/\u00b5s   Radius: 0.5 m   Angle: 90\u00b0"},
+      {{100.5f, 2.57f, 12.5f}, "Velocity: 100.5 m/\u00b5s   Radius: 2.57 m   Angle: 12.5\u00b0"},
+      {{0.0f, 0.0f, 0.0f}, "Velocity: 0 m/\u00b5s   Radius: 0 m   Angle: 0\u00b0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HyperbolaNumbers(c.hyperbola), c.text);
+}
+
 }  // namespace
 }  // namespace tarvix

@@ -68,8 +68,15 @@ TEST(SampleColourTest, FastMappingEqualsTheFormulaFor32BitValues) {
   std::mt19937 random(7);
   std::uniform_int_distribution<std::int32_t> any(std::numeric_limits<std::int32_t>::min(),
                                                   std::numeric_limits<std::int32_t>::max());
-  std::vector<std::int32_t> samples = {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                                       0, 1, -1, 67108863, 67108864, -67108864, -67108865};
+  std::vector<std::int32_t> samples = {std::numeric_limits<std::int32_t>::min(),
+                                       std::numeric_limits<std::int32_t>::max(),
+                                       0,
+                                       1,
+                                       -1,
+                                       67108863,
+                                       67108864,
+                                       -67108864,
+                                       -67108865};
   // Every step boundary of the palette at gain 1, and its neighbours.
   for (std::int64_t k = -32; k <= 32; ++k)
     for (std::int64_t d = -1; d <= 1; ++d) samples.push_back(static_cast<std::int32_t>(k * 67108864 + d));
@@ -84,7 +91,8 @@ TEST(SampleColourTest, FastMappingEqualsTheFormulaFor32BitValues) {
     map.Map32(samples.data(), 20, 250, 20, out.data(), 250);
     for (std::size_t i = 0; i < samples.size(); ++i) {
       const std::size_t pixel = (i % 20) * 250 + i / 20;
-      ASSERT_EQ(out[pixel], static_cast<std::uint32_t>(FormulaEntry32(samples[i], gain))) << samples[i] << " " << gain;
+      ASSERT_EQ(out[pixel], static_cast<std::uint32_t>(FormulaEntry32(samples[i], gain)))
+          << samples[i] << " " << gain;
       ASSERT_EQ(SampleToColour32(samples[i], gain), FormulaEntry32(samples[i], gain));
     }
   }
@@ -97,8 +105,12 @@ TEST(SampleColourTest, GainsBeyondTheSlidersSaturateInsteadOfWrapping) {
     float gain;
     std::int16_t sample;
     int entry;
-  } cases[] = {{1100.0f, 32767, 63}, {1100.0f, -32768, 0}, {1e30f, 1, 63}, {1e30f, -1, 0},
-               {std::numeric_limits<float>::infinity(), 5, 63}, {std::numeric_limits<float>::quiet_NaN(), 5, 0}};
+  } cases[] = {{1100.0f, 32767, 63},
+               {1100.0f, -32768, 0},
+               {1e30f, 1, 63},
+               {1e30f, -1, 0},
+               {std::numeric_limits<float>::infinity(), 5, 63},
+               {std::numeric_limits<float>::quiet_NaN(), 5, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(SampleToColour16(c.sample, c.gain), c.entry) << c.gain << " " << c.sample;
     SampleColourMap map;
@@ -108,6 +120,19 @@ TEST(SampleColourTest, GainsBeyondTheSlidersSaturateInsteadOfWrapping) {
     EXPECT_EQ(out, static_cast<std::uint32_t>(c.entry));
   }
   EXPECT_EQ(FormulaEntry16(32767, 1100.0f), 0);  // what wrapping would have shown
+}
+
+TEST(SampleColourTest, ColourSamplesTakesEachSampleInTurnOfEitherWidth) {
+  const PaletteRecord palette = IndexPalette(7.0f);
+  const std::int16_t narrow[] = {-32768, -1025, 0, 1024, 32767};
+  const std::int32_t wide[] = {std::numeric_limits<std::int32_t>::min(), -67108865, 0, 67108864, 5};
+  std::uint32_t pixels[5] = {};
+  ColourSamples(palette, narrow, false, pixels, 5);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(pixels[i], static_cast<std::uint32_t>(FormulaEntry16(narrow[i], 7.0f))) << i;
+  ColourSamples(palette, wide, true, pixels, 5);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(pixels[i], static_cast<std::uint32_t>(FormulaEntry32(wide[i], 7.0f))) << i;
 }
 
 TEST(SampleColourTest, PrepareReportsOnlyRealChanges) {

@@ -41,6 +41,8 @@ class CountingProfileView : public ProfileDocumentView {
   bool ReloadTraceWindow() override { return true; }
   void SetupScrollBars() override {}
   void ToggleFilters() override {}
+  void ShowPlace(const ProfilePlace& place) override { shown = place; }
+  std::optional<ProfilePlace> shown;
 };
 
 // A document with a project built in memory (no files) and a map over it.

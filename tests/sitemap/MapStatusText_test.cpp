@@ -37,7 +37,8 @@ TEST(MapStatusTextTest, ThePositionPaneFollowsTheCoordinateMode) {
   const Case cases[] = {
       {"local metres", 1, 0, false, true, "x = 12.5 m : y = -3.0 m"},
       {"local feet", 1, 1, false, true, "x = 41.0 ft : y = -9.8 ft"},
-      {"latitude and longitude", 2, 0, false, true, "Longitude = 15\u00B030'00'' : Latitude = -33\u00B030'00''"},
+      {"latitude and longitude", 2, 0, false, true,
+       "Longitude = 15\u00B030'00'' : Latitude = -33\u00B030'00''"},
       {"UTM", 2, 0, true, true, "Zone: 33H | Northing: 6293168 | Easting: 546442"},
       {"no scales: the hovered profile's size", 1, 0, false, false, "Samples [256] : Traces [21]"},
   };
@@ -71,6 +72,14 @@ TEST(MapStatusTextTest, PanesAreBlankWhenNothingApplies) {
   // A profile index left over from a larger project is no profile.
   f.view.hoveredSet = 0;
   f.view.hoveredProfile = 3;
+  EXPECT_EQ(f.view.PaneText(kMapProfilePane), " ");
+  EXPECT_EQ(f.view.PaneText(kMapPositionPane), " ");
+  // Once the mouse has left the map, nothing under it applies.
+  f.view.showScales = true;
+  f.view.OnMouseMove(f.view.WorldToScreen({5, 0, 0}));
+  ASSERT_NE(f.view.PaneText(kMapProfilePane), " ");
+  ASSERT_NE(f.view.PaneText(kMapPositionPane), " ");
+  f.view.OnMouseLeave();
   EXPECT_EQ(f.view.PaneText(kMapProfilePane), " ");
   EXPECT_EQ(f.view.PaneText(kMapPositionPane), " ");
 }

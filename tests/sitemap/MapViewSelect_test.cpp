@@ -76,6 +76,38 @@ TEST(MapSelectTest, AClickNearAVisibleMarkerSelectsTheFirstOfItsProfile) {
   }
 }
 
+TEST(MapSelectTest, TheProfileViewIsToldToShowTheClickedMarkerOrTrace) {
+  struct Case {
+    const char* name;
+    std::size_t profile;
+    int trace;
+    bool marker;
+  };
+  const Case cases[] = {{"the pipe marker", 1, 100, true},
+                        {"a trace without markers", 0, 50, false},
+                        {"a hidden marker's trace", 2, 100, false},
+                        {"the first trace", 0, 0, false}};
+  for (const auto& c : cases) {
+    SiteFixture f;
+    f.pipe->sample = 140;
+    const Point click = f.MarkerPixel(0, c.profile, c.trace);
+    f.view.OnLButtonDown(click, {});
+    ASSERT_TRUE(f.profileView.shown) << c.name;
+    const ProfilePlace& shown = *f.profileView.shown;
+    EXPECT_EQ(shown.profile, &f.Profile(0, c.profile)) << c.name;
+    if (c.marker) {
+      EXPECT_EQ(shown, (ProfilePlace{&f.Profile(0, 1), 100, 140, 0})) << c.name;
+    } else {
+      // Several traces can share the clicked pixel: the first of them is taken.
+      EXPECT_EQ(f.MarkerPixel(0, c.profile, shown.trace), click) << c.name;
+      EXPECT_LE(shown.trace, c.trace) << c.name;
+      EXPECT_GE(shown.trace, c.trace - 5) << c.name;
+      EXPECT_FALSE(shown.sample) << c.name;
+      EXPECT_EQ(shown.marker, -1) << c.name;
+    }
+  }
+}
+
 TEST(MapSelectTest, HiddenMarkersCannotBeClicked) {
   SiteFixture f;
   f.view.OnLButtonDown(f.MarkerPixel(0, 2, 100), {});

@@ -34,6 +34,7 @@ PaletteEditorDialog::PaletteEditorDialog(const CPalette& initial, const QString&
                                          QWidget* parent)
     : QDialog(parent),
       editor_(initial),
+      lastShown_(editor_.Result()),
       startupDirectory_(startupDirectory.isEmpty() ? QDir::currentPath() : startupDirectory) {
   setWindowTitle(tr("Palette"));
 
@@ -164,6 +165,10 @@ void PaletteEditorDialog::Refresh() {
   position_->setValue(100.0 * editor_.Ramp().Stops()[editor_.Selected()].position);
   gainSlider_->setValue(static_cast<int>(std::lround(editor_.Gain())));
   gainBox_->setValue(editor_.Gain());
+  if (editor_.Result() != lastShown_) {
+    lastShown_ = editor_.Result();
+    emit PaletteChanged(lastShown_);
+  }
 }
 
 void PaletteEditorDialog::ChooseStopColour() {

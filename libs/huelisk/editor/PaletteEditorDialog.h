@@ -23,6 +23,11 @@ class PaletteEditorDialog : public QDialog {
 
   CPalette Result() const { return editor_.Result(); }
 
+ signals:
+  // The palette now differs from the one last shown or given: the host may preview it.
+  void PaletteChanged(const tarvix::huelisk::CPalette& palette);
+
+ public:
   // Loads or saves the palette file, telling the user when that fails; a file that cannot be
   // loaded leaves the palette as it was.
   bool LoadFrom(const QString& path);
@@ -36,6 +41,7 @@ class PaletteEditorDialog : public QDialog {
   QString FileFilter() const;
 
   CPaletteEditor editor_;
+  CPalette lastShown_;
   QString startupDirectory_;
   QComboBox* presets_;
   ColourBarWidget* bar_;

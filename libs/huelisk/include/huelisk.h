@@ -27,6 +27,15 @@ extern "C" {
 // application's. Whenever 0 is returned the record is left exactly as it was.
 HUELISK_API int PalEdit(unsigned char* paletteRecord, const char* startupDirectory);
 
+// Called while the editor is open with each palette the user makes, as a record laid out like
+// paletteRecord, so that the host can show it at once. `context` is the caller's.
+typedef void (*HueliskPreview)(const unsigned char* paletteRecord, void* context);
+
+// PalEdit with a preview: `preview` (may be null) is called with every change the user makes.
+// The record itself changes only as PalEdit's does; after Cancel the host shows it again.
+HUELISK_API int PalEditPreview(unsigned char* paletteRecord, const char* startupDirectory,
+                               HueliskPreview preview, void* context);
+
 #ifdef __cplusplus
 }
 #endif

@@ -13,6 +13,8 @@ using namespace tarvix::sievex;
 
 struct SievexList {
   FilterChain chain;
+  SievexPreviewColours previewColours = nullptr;
+  void* previewContext = nullptr;
 };
 
 namespace {
@@ -63,6 +65,16 @@ int Edit(SievexList* list, void* parentWindow, const Sample* samples, const Siev
       preview.traces = TraceBlock(data->samplesPerTrace, std::min(data->traceCount, kMostPreviewTraces));
       ToFloat(samples, preview.traces);
     }
+    if (list->previewColours != nullptr)
+      preview.colours = [colours = list->previewColours,
+                         context = list->previewContext](const TraceBlock& block) {
+        // The host colours samples as it stores them.
+        std::vector<Sample> stored(block.data.size());
+        FromFloat(block, stored.data());
+        std::vector<std::uint32_t> pixels(stored.size());
+        colours(stored.data(), pixels.data(), stored.size(), context);
+        return pixels;
+      };
     return RunChainEditor(list->chain, std::move(preview), parentWindow) ? 1 : 0;
   } catch (...) {
     return 0;
@@ -139,6 +151,13 @@ int FilterListEdit(SievexList* list, void* parentWindow, const int16_t* samples,
 int FilterListEdit32(SievexList* list, void* parentWindow, const int32_t* samples,
                      SievexDataDescription* data) {
   return Edit(list, parentWindow, samples, data);
+}
+
+int FilterListSetPreviewColours(SievexList* list, SievexPreviewColours colours, void* context) {
+  if (list == nullptr) return 0;
+  list->previewColours = colours;
+  list->previewContext = context;
+  return 1;
 }
 
 int FilterListApply(SievexList* list, const int16_t* source, int16_t* destination,

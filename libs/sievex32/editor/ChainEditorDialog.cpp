@@ -28,17 +28,35 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QPixmap Radargram(const TraceBlock& block) {
+// One row per sample, one column per trace: in the host's colours when it gives them, else grey.
+QImage RadargramImage(const TraceBlock& block, const EditorPreview& preview) {
+  if (!preview.colours) {
+    const std::vector<std::uint8_t> grey = GreyRadargram(block);
+    // copy(), so the picture does not outlive the buffer.
+    return QImage(grey.data(), block.traces, block.samples, block.traces, QImage::Format_Grayscale8).copy();
+  }
+  const std::vector<std::uint32_t> pixels = preview.colours(block);
+  QImage image(block.traces, block.samples, QImage::Format_RGB32);
+  if (pixels.size() != block.data.size()) {
+    image.fill(Qt::gray);
+    return image;
+  }
+  for (int trace = 0; trace < block.traces; ++trace)
+    for (int sample = 0; sample < block.samples; ++sample)
+      image.setPixel(trace, sample,
+                     pixels[static_cast<std::size_t>(trace) * block.samples + sample] | 0xFF000000u);
+  return image;
+}
+
+QPixmap Radargram(const TraceBlock& block, const EditorPreview& preview) {
   if (block.samples <= 0 || block.traces <= 0) {
     QPixmap empty(kPreviewWidth, kPreviewHeight);
     empty.fill(Qt::gray);
     return empty;
   }
-  const std::vector<std::uint8_t> grey = GreyRadargram(block);
-  const QImage image(grey.data(), block.traces, block.samples, block.traces, QImage::Format_Grayscale8);
-  // scaled() copies, so the picture does not outlive the buffer.
   return QPixmap::fromImage(
-      image.scaled(kPreviewWidth, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      RadargramImage(block, preview)
+          .scaled(kPreviewWidth, kPreviewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 QLabel* PreviewLabel(const QString& name) {
@@ -197,8 +215,8 @@ void ChainEditorDialog::ShowParameters() {
 }
 
 void ChainEditorDialog::ShowPreview() {
-  beforeImage_->setPixmap(Radargram(editor_.Preview().traces));
-  afterImage_->setPixmap(Radargram(editor_.Filtered()));
+  beforeImage_->setPixmap(Radargram(editor_.Preview().traces, editor_.Preview()));
+  afterImage_->setPixmap(Radargram(editor_.Filtered(), editor_.Preview()));
 }
 
 void ChainEditorDialog::ItemChanged(QListWidgetItem* item) {

@@ -71,6 +71,14 @@ SIEVEX32_API int FilterListEdit(SievexList* list, void* parentWindow, const int1
 SIEVEX32_API int FilterListEdit32(SievexList* list, void* parentWindow, const int32_t* samples,
                                   SievexDataDescription* data);
 
+/* Colours the editor's preview as the host shows its radargrams: count samples of the edited type
+ * (int16_t for FilterListEdit, int32_t for FilterListEdit32), traces one after the other, become
+ * pixels 0x00RRGGBB in the same order. context is the host's. */
+typedef void (*SievexPreviewColours)(const void* samples, uint32_t* pixels, size_t count, void* context);
+
+/* The next edits of the list draw their preview with colours (null: in grey, the default). */
+SIEVEX32_API int FilterListSetPreviewColours(SievexList* list, SievexPreviewColours colours, void* context);
+
 /* Writes data->traceCount filtered traces into destination; the source is not changed. With no
  * enabled filter the traces are copied unchanged. Results saturate at the sample type's range.
  * Returns 0, writing nothing, when the arguments are unusable or memory runs out. */

@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "BlockTiming.h"
 #include "FilterChain.h"
 #include "TraceBlock.h"
@@ -10,6 +14,8 @@ struct EditorPreview {
   TraceBlock traces;
   BlockTiming timing;
   bool wideSamples = false;  // 32-bit samples; 16-bit when false
+  // The host's colours for a block, pixel by pixel in the block's order; none: grey.
+  std::function<std::vector<std::uint32_t>(const TraceBlock&)> colours;
 };
 
 // The rules of the chain editor: the working copy of the chain, the selected row and what the

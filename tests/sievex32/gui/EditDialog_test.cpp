@@ -107,4 +107,46 @@ TEST(EditDialog, ParametersAndEnablingReachTheList) {
   EXPECT_STREQ(info->parameters, "window=auto ns maxgain=25 dB");
 }
 
+// What the host's colours did to the preview: its colours, red for samples above zero.
+TEST(EditDialog, ThePreviewIsInTheHostsColoursWhenItGivesThem) {
+  const auto hostColours = [](const void* samples, uint32_t* pixels, size_t count, void* context) {
+    ++*static_cast<int*>(context);
+    const auto* stored = static_cast<const int16_t*>(samples);
+    for (size_t i = 0; i < count; ++i) pixels[i] = stored[i] > 0 ? 0xFF0000u : 0x0000FFu;
+  };
+  const auto coloursOf = [](QDialog& dialog) {
+    const QImage after = dialog.findChild<QLabel*>(QStringLiteral("afterImage"))->pixmap().toImage();
+    int grey = 0;
+    int hosts = 0;
+    for (int y = 0; y < after.height(); y += 7)
+      for (int x = 0; x < after.width(); x += 7) {
+        const QColor pixel = after.pixelColor(x, y);
+        if (pixel.red() == pixel.green() && pixel.green() == pixel.blue()) ++grey;
+        if (pixel.green() == 0 && (pixel.red() > 200 || pixel.blue() > 200)) ++hosts;
+      }
+    return std::pair{grey, hosts};
+  };
+  List list(FilterListCreate(), &FilterListDestroy);
+  int calls = 0;
+  EXPECT_EQ(FilterListSetPreviewColours(nullptr, hostColours, &calls), 0);
+  ASSERT_EQ(FilterListSetPreviewColours(list.get(), hostColours, &calls), 1);
+  std::pair<int, int> coloured;
+  Edit(list.get(), [&](QDialog& dialog) {
+    coloured = coloursOf(dialog);
+    Button(dialog, QDialogButtonBox::Cancel)->click();
+  });
+  EXPECT_GE(calls, 2) << "before and after";
+  EXPECT_EQ(coloured.first, 0);
+  EXPECT_GT(coloured.second, 100);
+
+  FilterListSetPreviewColours(list.get(), nullptr, nullptr);
+  std::pair<int, int> grey;
+  Edit(list.get(), [&](QDialog& dialog) {
+    grey = coloursOf(dialog);
+    Button(dialog, QDialogButtonBox::Cancel)->click();
+  });
+  EXPECT_EQ(grey.second, 0);
+  EXPECT_GT(grey.first, 100);
+}
+
 }  // namespace
