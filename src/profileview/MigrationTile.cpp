@@ -45,52 +45,69 @@ using Samples = std::conditional_t<sizeof(Sample) == 2, Shorts, Ints>;
   }
 }
 
+// One tile of depths k0 .. k0 + rows - 1. A whole tile (rows known to be 16) moves each trace's
+// piece with a single load or store, unlike a copy of any length.
+template <bool Whole, typename Sample>
+[[gnu::always_inline]] inline void ToRowsTile(const Sample* const (&traces)[kTileSide], int k0, int rows,
+                                              float* row, std::ptrdiff_t stride) {
+  if constexpr (Whole) rows = kTileSide;
+  Floats tile[kTileSide];
+  for (int s = 0; s < kTileSide; ++s) {
+    Samples<Sample> samples{};
+    if (traces[s]) {
+      if constexpr (Whole)
+        std::memcpy(&samples, traces[s] + k0, sizeof samples);
+      else
+        for (int r = 0; r < rows; ++r) samples[r] = traces[s][k0 + r];
+    }
+    tile[s] = __builtin_convertvector(samples, Floats);
+  }
+  Transpose(tile);
+  for (int r = 0; r < rows; ++r) std::memcpy(row + (k0 + r) * stride, &tile[r], sizeof tile[r]);
+}
+
+template <bool Whole, typename Sample>
+[[gnu::always_inline]] inline void ToTracesTile(const float* row, std::ptrdiff_t stride, int k0, int rows,
+                                                float largest, Sample* const (&traces)[kTileSide]) {
+  if constexpr (Whole) rows = kTileSide;
+  Floats tile[kTileSide] = {};
+  for (int r = 0; r < rows; ++r) {
+    std::memcpy(&tile[r], row + (k0 + r) * stride, sizeof tile[r]);
+    tile[r] = largest == 0.0f ? Floats{} : tile[r] / largest * kFullScale<Sample>;
+  }
+  Transpose(tile);
+  for (int s = 0; s < kTileSide; ++s) {
+    if (!traces[s]) continue;
+    Samples<Sample> samples;
+    if constexpr (sizeof(Sample) == 2) {
+      samples = __builtin_convertvector(__builtin_convertvector(tile[s], Ints), Shorts);
+    } else {
+      const auto below = tile[s] < 2147483648.0f;
+      samples = below ? __builtin_convertvector(below ? tile[s] : Floats{}, Ints)
+                      : std::numeric_limits<Sample>::max();
+    }
+    if constexpr (Whole)
+      std::memcpy(traces[s] + k0, &samples, sizeof samples);
+    else
+      for (int r = 0; r < rows; ++r) traces[s][k0 + r] = samples[r];
+  }
+}
+
 template <typename Sample>
 [[gnu::always_inline]] inline void ToRows(const Sample* const (&traces)[kTileSide], int depths, float* row,
                                           std::ptrdiff_t stride) {
-  for (int k0 = 0; k0 < depths; k0 += kTileSide) {
-    const int rows = std::min(kTileSide, depths - k0);
-    Floats tile[kTileSide];
-    for (int s = 0; s < kTileSide; ++s) {
-      Samples<Sample> samples{};
-      if (traces[s] && rows == kTileSide)
-        std::memcpy(&samples, traces[s] + k0, sizeof samples);  // a single load, unlike a copy of any size
-      else
-        for (int r = 0; traces[s] && r < rows; ++r) samples[r] = traces[s][k0 + r];
-      tile[s] = __builtin_convertvector(samples, Floats);
-    }
-    Transpose(tile);
-    for (int r = 0; r < rows; ++r) std::memcpy(row + (k0 + r) * stride, &tile[r], sizeof tile[r]);
-  }
+  int k0 = 0;
+  for (; k0 + kTileSide <= depths; k0 += kTileSide) ToRowsTile<true>(traces, k0, kTileSide, row, stride);
+  if (k0 < depths) ToRowsTile<false>(traces, k0, depths - k0, row, stride);
 }
 
 template <typename Sample>
 [[gnu::always_inline]] inline void ToTraces(const float* row, std::ptrdiff_t stride, int depths,
                                             float largest, Sample* const (&traces)[kTileSide]) {
-  for (int k0 = 0; k0 < depths; k0 += kTileSide) {
-    const int rows = std::min(kTileSide, depths - k0);
-    Floats tile[kTileSide] = {};
-    for (int r = 0; r < rows; ++r) {
-      std::memcpy(&tile[r], row + (k0 + r) * stride, sizeof tile[r]);
-      tile[r] = largest == 0.0f ? Floats{} : tile[r] / largest * kFullScale<Sample>;
-    }
-    Transpose(tile);
-    for (int s = 0; s < kTileSide; ++s) {
-      if (!traces[s]) continue;
-      Samples<Sample> samples;
-      if constexpr (sizeof(Sample) == 2) {
-        samples = __builtin_convertvector(__builtin_convertvector(tile[s], Ints), Shorts);
-      } else {
-        const auto below = tile[s] < 2147483648.0f;
-        samples = below ? __builtin_convertvector(below ? tile[s] : Floats{}, Ints)
-                        : std::numeric_limits<Sample>::max();
-      }
-      if (rows == kTileSide)
-        std::memcpy(traces[s] + k0, &samples, sizeof samples);
-      else
-        for (int r = 0; r < rows; ++r) traces[s][k0 + r] = samples[r];
-    }
-  }
+  int k0 = 0;
+  for (; k0 + kTileSide <= depths; k0 += kTileSide)
+    ToTracesTile<true>(row, stride, k0, kTileSide, largest, traces);
+  if (k0 < depths) ToTracesTile<false>(row, stride, k0, depths - k0, largest, traces);
 }
 
 #define TARVIX_TILE_TARGETS [[gnu::target_clones("avx512f", "avx2", "default")]]
