@@ -157,14 +157,14 @@ int MigrationBlock::TermsAt(int depth, int trace) const {
 float MigrationBlock::MigrateDepth(int depth, const LaneSums& sums) {
   const Walks& w = walks_[depth];
   alignas(64) float sum[kMaxLanes];
-  float peak[kMaxLanes] = {};
+  float peaks[kMaxLanes] = {};
   for (int p = 0; p < positions_; p += sums.lanes / kSegments) {
     sums.run(terms_.data() + w.firstTerm, w.termCount, rows_ + static_cast<std::size_t>(p) * kSegments, sum);
     float* out = Out(depth) + p * kSegments;
     DivideByTerms(depth, p, sums.lanes, sum, out);
-    for (int v = 0; v < sums.lanes; ++v) peak[v] = std::max(peak[v], std::fabs(out[v]));
+    KeepLargestMagnitudes(out, sums.lanes, peaks);
   }
-  return *std::max_element(peak, peak + kMaxLanes);
+  return *std::max_element(peaks, peaks + kMaxLanes);
 }
 
 // The sums of the traces from a position on become their means (zero for blank traces).
@@ -175,8 +175,7 @@ void MigrationBlock::DivideByTerms(int depth, int position, int lanes, const flo
     std::fill_n(out, lanes, 0.0f);
     return;
   }
-  const float n = static_cast<float>(w.termCount);
-  for (int v = 0; v < lanes; ++v) out[v] = sum[v] / n * live[v];
+  DivideSums(sum, static_cast<float>(w.termCount), live, lanes, out);
   // Only traces within a walk's reach of the block's ends sum fewer terms.
   const int low = plan_->BackwardEnd(depth) - 1;
   const int high = count_ - plan_->ForwardEnd(depth);

@@ -28,4 +28,10 @@ std::vector<LaneSums> AvailableLaneSums();
 // The fastest of them, unfused unless fused sums are allowed.
 const LaneSums& FastestLaneSums(bool fusedAllowed);
 
+// The means of `lanes` sums of `terms` terms each: out[v] = sum[v] / terms × live[v], live being 1
+// or 0. With the widest vectors the processor has, like the two below.
+void DivideSums(const float* sum, float terms, const float* live, int lanes, float* out);
+// peaks[v] becomes the larger of itself and the magnitude of values[v], for `lanes` values.
+void KeepLargestMagnitudes(const float* values, int lanes, float* peaks);
+
 }  // namespace tarvix
