@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "profileview/Migration.h"
@@ -88,21 +89,34 @@ void BM_MigrateFast(benchmark::State& state) {
   Measure(state,
           [&](std::span<std::int16_t> b, int n, const MigrationParameters& p) { migration.Apply(b, n, p); });
 }
-BENCHMARK(BM_MigrateFast)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->UseRealTime();
+BENCHMARK(BM_MigrateFast)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->Repetitions(5)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // Keeps each benchmark's best repetition for the ratio printed at the end: the other programs on
-// a shared machine only ever slow a repetition down.
+// a shared machine only ever slow a repetition down. The processor time of all threads is kept
+// too: it shows what a block costs whatever else the machine runs.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  struct Best {
+    double wall;
+    double cpu;
+  };
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
       if (run.run_type != Run::RT_Iteration) continue;
-      auto [entry, added] = milliseconds.try_emplace(run.run_name.function_name, run.GetAdjustedRealTime());
-      if (!added) entry->second = std::min(entry->second, run.GetAdjustedRealTime());
+      const Best now{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+      auto [entry, added] = best.try_emplace(run.run_name.function_name, now);
+      if (!added)
+        entry->second = {std::min(entry->second.wall, now.wall), std::min(entry->second.cpu, now.cpu)};
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> milliseconds;
+  std::map<std::string, Best> best;
 };
 
 }  // namespace
@@ -111,17 +125,21 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double slow = reporter.milliseconds["BM_MigrateStraightforward"];
-  const double fast = reporter.milliseconds["BM_MigrateFast"];
-  if (slow > 0 && fast > 0) {
-    char summary[400];
+  const auto slow = reporter.best["BM_MigrateStraightforward"];
+  const auto fast = reporter.best["BM_MigrateFast"];
+  if (slow.wall > 0 && fast.wall > 0 && fast.cpu > 0) {
+    const double threads = std::thread::hardware_concurrency();
+    char summary[800];
     std::snprintf(summary, sizeof summary,
                   "\nmigration of %d traces x %d samples, %.0f terms, best repetitions\n"
                   "straightforward %10.2f ms  %8.3f G terms/s\n"
                   "fast            %10.2f ms  %8.3f G terms/s\n"
-                  "ratio           %10.1f x\n",
-                  kTraces, kSamples, Terms(), slow, Terms() / slow * 1e-6, fast, Terms() / fast * 1e-6,
-                  slow / fast);
+                  "ratio           %10.1f x\n"
+                  "fast, processor time of all threads %.2f ms: %.1f G terms/s on %.0f free cores, "
+                  "%.1f x the straightforward processor time\n",
+                  kTraces, kSamples, Terms(), slow.wall, Terms() / slow.wall * 1e-6, fast.wall,
+                  Terms() / fast.wall * 1e-6, slow.wall / fast.wall, fast.cpu,
+                  Terms() / fast.cpu * threads * 1e-6, threads, slow.cpu / fast.cpu * threads);
     std::cout << summary;  // after the reporter's own lines, on the same stream
   }
   benchmark::Shutdown();

@@ -99,12 +99,20 @@ bool CTarvixDoc::OnNewDocument() {
   project.basePath = settings.CurDir + "Project" + std::to_string(number);
 
   CProjMngr manager(*this, project.basePath, CProjMngr::kNewProject);
-  if (!App().ui.RunModal(manager)) return false;
+  manager.OnInitDialog();
+  if (!App().ui.RunModal(manager)) {
+    manager.OnCancel();
+    return false;
+  }
+  return AcceptNewProject(manager.projectFolder);
+}
+
+bool CTarvixDoc::AcceptNewProject(const std::string& projectFolder) {
   ApplyProfileOrder();
   if (!ComputeAlignment(0)) return false;
   loaded = 1;
   SetModifiedFlag();
-  settings.CurDir = manager.projectFolder;
+  App().settings.CurDir = projectFolder;
   return true;
 }
 
@@ -167,12 +175,7 @@ bool CTarvixDoc::OnSaveDocument(const std::string& path) {
         return false;
     }
   }
-  project.basePath = WithoutExtension(EnterProjectFolder(path));
-  std::vector<std::string> failed;
-  if (!project.Write(failed)) {
-    ShowSaveError(failed);
-    return false;
-  }
+  if (!WriteProjectAs(WithoutExtension(EnterProjectFolder(path)), true)) return false;
   project.damage.clear();
   SetModifiedFlag(false);
   return true;
@@ -203,12 +206,9 @@ bool CTarvixDoc::SaveAs() {
   const auto chosen = App().ui.AskSaveFile(request);
   if (!chosen) return false;
   const std::string written = EnterProjectFolder(ProjectFileFor(*chosen));
-  // The project keeps its own base path until the next Save, which takes the document's path.
-  std::vector<std::string> failed;
-  if (!project.WriteTo(WithoutExtension(written), failed)) {
-    ShowSaveError(failed);
-    return false;
-  }
+  // In the same folder the project keeps its own base path until the next Save, which takes the
+  // document's path.
+  if (!WriteProjectAs(WithoutExtension(written), false)) return false;
   // The document is now the file just written, which holds everything that was read.
   project.damage.clear();
   SetPathName(written, true);
@@ -266,10 +266,13 @@ void CTarvixDoc::OnAddProject() {
 
 void CTarvixDoc::OnProjectManager() {
   CProjMngr manager(*this, project.GetBasePath(), CProjMngr::kEditProject);
+  if (!manager.OnInitDialog()) return;
   if (App().ui.RunModal(manager)) {
     App().settings.CurDir = manager.projectFolder;
     host_.Windows().RefreshTitle();
     ComputeAlignment(0);
+  } else {
+    manager.OnCancel();
   }
   // The manager works on the project itself: whatever it changed cannot be undone.
   ForgetUndoHistory();

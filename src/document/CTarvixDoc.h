@@ -15,7 +15,9 @@
 
 namespace tarvix {
 
+class CAdvDlg;
 class CConvertDlg;
+class CPropDlg;
 class DocumentHost;
 class DocumentView;
 class MapFrame;
@@ -42,14 +44,20 @@ class CTarvixDoc : public MarkerListDocument {
   int loaded = 0;  // New or Open produced a usable project
 
   // Lifecycle. Each On... returns false when the document is not usable afterwards.
+  // New: the Project Manager builds the project under a proposed name.
   bool OnNewDocument();
+  // The new project the Project Manager built is taken on, its folder (ending in a separator)
+  // remembered for the next one; false when it cannot be shown.
+  bool AcceptNewProject(const std::string& projectFolder);
   bool OnOpenDocument(const std::string& path);
   // Writes the project under the path's base name; false, after telling the user, when any of
-  // its files could not be written (the document then stays modified). A project file found
-  // damaged at opening is replaced only after the user agrees (or chooses Save As).
+  // its files could not be written (the document then stays modified). Profiles from another
+  // folder are copied beside the project file first, and the project holds the copies. A project
+  // file found damaged at opening is replaced only after the user agrees (or chooses Save As).
   bool OnSaveDocument(const std::string& path);
   // "&Save": the document's path, or a chosen one when it has none or cannot be written there.
   bool DoFileSave();
+  // "Save &As...": into another folder the profiles go with the project, as in a save there.
   void OnFileSaveAs();
   // "Save &As...": false when the user cancelled or a file could not be written.
   bool SaveAs();
@@ -84,6 +92,21 @@ class CTarvixDoc : public MarkerListDocument {
   // then on. False, with the project as it was and no new file left, when the conversion is
   // refused, the user stops it at the length question, or a file cannot be written.
   bool ConvertBaselineProjectToGps(const std::string& newProjectPath, const CConvertDlg& endPoints);
+
+  // The geometry of a baseline's profiles, from the Project Manager and the site map.
+  // The warning before a profile's geometry is edited, while the user keeps it on; false when
+  // the user cancelled it.
+  bool ConfirmGeometryChange();
+  // "General" for the current set; true when it was confirmed and the set laid out.
+  bool EditBaselineLayout(bool directionsEnabled);
+  bool ApplyBaselineLayout(const CAdvDlg& dialog);
+  // "Advanced properties" for the first shown profile of the current set; 1 when confirmed.
+  int EditProfileProperties();
+  // The dialog filled for that profile; nothing when it is not a baseline profile.
+  std::optional<CPropDlg> ProfilePropertiesDialog();
+  // The dialog's values for that profile, after asking whether the following profiles move
+  // with a changed distance; false when there is no such baseline profile.
+  bool ApplyProfileProperties(const CPropDlg& dialog);
 
   // Operations for the views, the map and the marker list.
   bool ShowMapAtOpen();
@@ -152,8 +175,9 @@ class CTarvixDoc : public MarkerListDocument {
     Reload    // the profile views read their traces again, the site maps repaint
   };
   // After a flow or dialog has changed the project's structure (profiles added, removed,
-  // reordered or moved): the undo history is forgotten, the document is marked modified, the
-  // alignment is recomputed from `fromSet`, the marker list filled again and the views refreshed.
+  // reordered or moved): the undo history and the marker selection are forgotten, the document
+  // is marked modified, the alignment is recomputed from `fromSet`, the marker list filled again
+  // and the views refreshed.
   void StructureChanged(int fromSet, ViewRefresh refresh);
 
   void RefreshProfileViews();
@@ -174,6 +198,10 @@ class CTarvixDoc : public MarkerListDocument {
 
  private:
   void ShowSaveError(const std::vector<std::string>& files) const;
+  KRadarProfileSet* CurrentSet();
+  // Writes the project as `basePath` + ".tvx", copying profiles from elsewhere beside it; with
+  // `adoptName` (or when profiles were copied) the project takes that base path as its own.
+  bool WriteProjectAs(const std::string& basePath, bool adoptName);
   void ExportDxf(const std::string& defaultName, int selected, int total);
   void ExportTrelwin(const std::string& defaultName);
   void ExportAscii(const std::string& defaultName);

@@ -97,6 +97,8 @@ void CTarvixDoc::ApplySettings(bool orientationChanged) {
 
 void CTarvixDoc::StructureChanged(int fromSet, ViewRefresh refresh) {
   ForgetUndoHistory();
+  // Markers may have gone or moved to another place in the list.
+  state.ClearMarkerSelection();
   SetModifiedFlag();
   ComputeAlignment(fromSet);
   if (refresh == ViewRefresh::Repaint) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/FileBatch.h"
+#include "document/ProjectCopy.h"
 #include "model/KTarvixProject.h"
 
 namespace tarvix {
@@ -33,7 +33,6 @@ class ConvertedProject {
     std::string newBase;
   };
 
-  std::optional<std::string> CopyFiles(const Renamed& r);
   bool WriteFixes(const Renamed& r, const UtmBaseline& baseline);
   std::optional<std::string> WriteProject();
 
@@ -41,9 +40,7 @@ class ConvertedProject {
   std::string newBase_;
   std::string dataExt_;
   std::vector<Renamed> renamed_;
-  // Declared before the project, which holds the new files open, so that it goes last.
-  FileBatch batch_;
-  KTarvixProject project_;
+  ProjectCopy copy_;
 };
 
 }  // namespace tarvix

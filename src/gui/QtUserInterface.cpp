@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringList>
 #include <QtGlobal>
@@ -96,6 +97,30 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
   }
   return QMessageBox::Ok;
 }
+
+// The dialog counts in thousandths of the job, as its range is an int.
+class ProgressDialogReport : public ProgressReport {
+ public:
+  ProgressDialogReport(QWidget* parent, const std::string& title, const std::string& text,
+                       std::uint64_t total)
+      : dialog_(ToQString(text), QStringLiteral("Cancel"), 0, kSteps, parent), total_(total) {
+    dialog_.setWindowTitle(ToQString(title));
+    dialog_.setWindowModality(Qt::ApplicationModal);
+    dialog_.setMinimumDuration(500);
+    dialog_.setValue(0);
+  }
+  bool Report(std::uint64_t done) override {
+    const auto step =
+        total_ == 0 ? kSteps : static_cast<int>(std::min<std::uint64_t>(done, total_) * kSteps / total_);
+    if (step != dialog_.value()) dialog_.setValue(step);  // also lets the dialog take the Cancel click
+    return !dialog_.wasCanceled();
+  }
+
+ private:
+  static constexpr int kSteps = 1000;
+  QProgressDialog dialog_;
+  std::uint64_t total_;
+};
 
 }  // namespace
 
@@ -240,6 +265,11 @@ void QtUserInterface::SetWaitCursor(bool waiting) {
     QApplication::restoreOverrideCursor();
     --waitCursorDepth_;
   }
+}
+
+std::unique_ptr<ProgressReport> QtUserInterface::ShowProgress(const std::string& title,
+                                                              const std::string& text, std::uint64_t total) {
+  return std::make_unique<ProgressDialogReport>(parent_, title, text, total);
 }
 
 bool QtUserInterface::RunModal(DialogModel& model) {

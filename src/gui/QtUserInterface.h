@@ -36,6 +36,9 @@ class QtUserInterface : public UserInterface {
   void Beep() override;
   void SetWaitCursor(bool waiting) override;
   bool RunModal(DialogModel& model) override;
+  // A modal progress dialog with a Cancel button, shown once the job takes half a second.
+  std::unique_ptr<ProgressReport> ShowProgress(const std::string& title, const std::string& text,
+                                               std::uint64_t total) override;
 
  private:
   std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request,

@@ -15,6 +15,7 @@
 #include "gui/CSplashWnd.h"
 #include "gui/ExportDialogs.h"
 #include "gui/MarkerDialogs.h"
+#include "gui/ProjectDialogs.h"
 
 namespace tarvix {
 
@@ -48,13 +49,7 @@ void TarvixProgram::RegisterDialogs() {
   ui_.RegisterDialog(CMyPropertySheetDialog::kDialogName, [](DialogModel& model, QWidget* parent) {
     return std::make_unique<CMyPropertySheetDialog>(dynamic_cast<CMyPropertySheet&>(model), parent);
   });
-  // New and "Project Manager" say so rather than doing nothing until the manager's own dialog
-  // is registered in its place.
-  ui_.RegisterDialog("CProjMngr", [this](DialogModel&, QWidget*) -> std::unique_ptr<QDialog> {
-    ui_.ShowMessage({"The Project Manager is not available yet.", "Tarvix", MessageIcon::Information,
-                     MessageButtons::Ok});
-    return nullptr;
-  });
+  RegisterProjectDialogs(ui_);
   RegisterMarkerDialogs(ui_);
   RegisterExportDialogs(ui_);
   ui_.RegisterDialog(CFileWarnDlgDialog::kDialogName, [](DialogModel& model, QWidget* parent) {

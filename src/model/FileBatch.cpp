@@ -50,8 +50,9 @@ bool FileBatch::Claim(const std::string& path) {
   return true;
 }
 
-bool FileBatch::Copy(const std::string& sourcePath, const std::string& targetPath) {
-  return Claim(targetPath) && CopyFileTo(sourcePath, targetPath);
+bool FileBatch::Copy(const std::string& sourcePath, const std::string& targetPath,
+                     const CopyProgress& progress) {
+  return Claim(targetPath) && CopyFileTo(sourcePath, targetPath, progress);
 }
 
 void FileBatch::Commit() {

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "model/FileCopy.h"
+
 namespace tarvix {
 
 // Files written as one change, all or nothing. Each file is claimed before it is written: a file
@@ -16,8 +18,9 @@ class FileBatch {
 
   // Makes way for a new file at `path`; false when a file there cannot be set aside.
   bool Claim(const std::string& path);
-  // Claims `targetPath` and copies `sourcePath` there; false when either failed.
-  bool Copy(const std::string& sourcePath, const std::string& targetPath);
+  // Claims `targetPath` and copies `sourcePath` there; false when either failed or the copy was
+  // stopped.
+  bool Copy(const std::string& sourcePath, const std::string& targetPath, const CopyProgress& progress = {});
   void Commit();
 
  private:

@@ -16,4 +16,18 @@ MessageAnswer CautiousAnswer(MessageButtons buttons) {
   return MessageAnswer::Cancel;
 }
 
+namespace {
+
+class NoProgressShown : public ProgressReport {
+ public:
+  bool Report(std::uint64_t) override { return true; }
+};
+
+}  // namespace
+
+std::unique_ptr<ProgressReport> UserInterface::ShowProgress(const std::string&, const std::string&,
+                                                            std::uint64_t) {
+  return std::make_unique<NoProgressShown>();
+}
+
 }  // namespace tarvix

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +44,15 @@ class DialogModel {
   virtual std::string DialogName() const = 0;
 };
 
+// How far a long job has come, shown while the object lives. The job reports after each piece
+// of work and stops when the user asked it to.
+class ProgressReport {
+ public:
+  virtual ~ProgressReport() = default;
+  // `done` units of the job's total; false when the user asked to stop.
+  virtual bool Report(std::uint64_t done) = 0;
+};
+
 // Everything the core asks of the person at the screen.
 class UserInterface {
  public:
@@ -60,6 +71,11 @@ class UserInterface {
 
   // Shows the dialog of `model` modally; true when it was closed with OK.
   virtual bool RunModal(DialogModel& model) = 0;
+
+  // A progress dialog titled `title` saying `text` for a job of `total` units; the shell may
+  // wait to show it until the job takes a while. Without a screen the job just runs.
+  virtual std::unique_ptr<ProgressReport> ShowProgress(const std::string& title, const std::string& text,
+                                                       std::uint64_t total);
 };
 
 // Shows a wait cursor for the lifetime of the object.

@@ -1,12 +1,13 @@
 #include "profileview/MigrationBlock.h"
 
+#include "profileview/MigrationTile.h"
+
 #include <algorithm>
 #include <atomic>
 #include <barrier>
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <span>
 #include <system_error>
@@ -16,14 +17,14 @@ namespace tarvix {
 namespace {
 
 static_assert(MigrationPlan::kMaxAperture <= 64, "the rows' padding must cover the aperture");
+static_assert(kMaxLanes % MigrationBlock::kSegments == 0, "a summation covers whole positions");
 
-// Traces a thread copies between the two layouts at a time, a few rows of each at once: each
-// trace is then read or written in short contiguous pieces and each row in a long one, and the
-// rows in flight stay few enough for the cache.
-constexpr int kBand = 256;
-constexpr int kRowsAtOnce = 8;
-// Depths summed together: their input rows stay in cache while the traces pass.
-constexpr int kDepthChunk = 16;
+// Positions a thread copies between the two layouts at a time, a tile of rows at once: each trace
+// is then read or written in short contiguous pieces, each row a vector at a time.
+constexpr int kBand = 16;
+static_assert(kTileSide == MigrationBlock::kSegments, "a tile holds one sample of every segment");
+// Positions of the widest summation: every run is a whole number of them.
+constexpr int kWidestSum = kMaxLanes / MigrationBlock::kSegments;
 
 int Chunks(int items, int size) { return (items + size - 1) / size; }
 
@@ -60,20 +61,6 @@ void RunPhases(std::span<const Phase> phases) {
   for (auto& thread : pool) thread.join();
 }
 
-template <typename Sample>
-constexpr float kFullScale = sizeof(Sample) == 2 ? 32767.0f : 2147483647.0f;  // the latter is 2^31
-
-// A value scaled to the sample range, truncated toward zero.
-template <typename Sample>
-Sample Truncate(float scaled) {
-  if constexpr (sizeof(Sample) == 2) {
-    return static_cast<Sample>(static_cast<int>(scaled));
-  } else {
-    // The largest positive value reaches 2^31 and must not wrap to the most negative.
-    return scaled >= 2147483648.0f ? std::numeric_limits<Sample>::max() : static_cast<Sample>(scaled);
-  }
-}
-
 }  // namespace
 
 bool MigrationBlock::Prepare(const MigrationParameters& parameters, int count) {
@@ -85,15 +72,14 @@ bool MigrationBlock::Prepare(const MigrationParameters& parameters, int count) {
   if (!plan_->Active()) return false;
   count_ = count;
   depths_ = plan_->Depths();
-  laneCount_ = Chunks(count, kMaxLanes) * kMaxLanes;
-  stride_ = kPad + laneCount_ + kPad;
-  rows_.resize(static_cast<std::size_t>(depths_) * stride_);
-  for (int k = 0; k < depths_; ++k) {
-    std::fill_n(Row(k) - kPad, kPad, 0.0f);
-    std::fill(Row(k) + count_, Row(k) + laneCount_ + kPad, 0.0f);
-  }
-  out_.resize(static_cast<std::size_t>(depths_) * count_);
-  live_.assign(laneCount_, 0.0f);
+  positions_ = Chunks(Chunks(count, kSegments), kWidestSum) * kWidestSum;
+  // One vector more than the row: rows a multiple of 4 KiB apart would share the cache's sets.
+  stride_ = (kPad + positions_ + kPad + 1) * kSegments;
+  storage_.resize(static_cast<std::size_t>(depths_) * stride_ + kSegments);
+  const auto address = reinterpret_cast<std::uintptr_t>(storage_.data()) / sizeof(float);
+  rows_ = storage_.data() + (kSegments - address % kSegments) % kSegments;
+  out_.resize(static_cast<std::size_t>(depths_) * positions_ * kSegments);
+  live_.assign(static_cast<std::size_t>(positions_) * kSegments, 0.0f);
   if (termsStride_ != stride_) AddWalks();
   return true;
 }
@@ -113,6 +99,7 @@ void MigrationBlock::AddWalks() {
   termsStride_ = stride_;
 }
 
+// A term's offset counts from the first float of the padding, where a sum's base points.
 void MigrationBlock::AddWalk(int depth, int first, int end) {
   const int sign = first == 0 ? +1 : -1;
   counts_.insert(counts_.end(), first + 1, 0);
@@ -120,38 +107,41 @@ void MigrationBlock::AddWalk(int depth, int first, int end) {
     const int F = plan_->TravelTime(depth, l);
     const bool inside = F < depths_;
     if (inside)
-      terms_.push_back({static_cast<std::ptrdiff_t>(F) * stride_ + kPad + sign * l, plan_->Weight(depth, l)});
+      terms_.push_back({static_cast<std::ptrdiff_t>(F) * stride_ + (kPad + sign * l) * kSegments,
+                        plan_->Weight(depth, l)});
     counts_.push_back(counts_.back() + (inside ? 1 : 0));
   }
 }
 
 template <typename Sample>
 void MigrationBlock::Migrate(Sample* block, int samples, const LaneSums& sums) {
-  const int bands = Chunks(count_, kBand);
-  std::vector<float> largest(Chunks(depths_, kDepthChunk), 0.0f);
+  std::vector<float> largest(depths_, 0.0f);
   const Phase phases[] = {
-      {bands, [&](int band) { LoadBand(block, samples, band); }},
-      {static_cast<int>(largest.size()), [&](int chunk) { largest[chunk] = MigrateChunk(chunk, sums); }},
-      {bands,
+      {Chunks(kPad + positions_ + kPad, kBand), [&](int band) { LoadBand(block, samples, band); }},
+      {static_cast<int>(largest.size()), [&](int depth) { largest[depth] = MigrateDepth(depth, sums); }},
+      {Chunks(positions_, kBand),
        [&](int band) { StoreBand(block, samples, band, *std::max_element(largest.begin(), largest.end())); }},
   };
   RunPhases(phases);
 }
 
+// Fills the band's positions of every row, padding included, and marks the live traces.
 template <typename Sample>
 void MigrationBlock::LoadBand(const Sample* block, int samples, int band) {
-  const int j0 = band * kBand;
-  const int j1 = std::min(j0 + kBand, count_);
-  for (int j = j0; j < j1; ++j) {
-    const Sample* trace = block + static_cast<std::size_t>(j) * samples + plan_->FirstRow();
-    live_[j] = std::any_of(trace, trace + depths_, [](Sample s) { return s != 0; }) ? 1.0f : 0.0f;
-  }
-  for (int i0 = 0; i0 < depths_; i0 += kRowsAtOnce) {
-    const int rows = std::min(kRowsAtOnce, depths_ - i0);
-    for (int j = j0; j < j1; ++j) {
-      const Sample* trace = block + static_cast<std::size_t>(j) * samples + plan_->FirstRow() + i0;
-      for (int r = 0; r < rows; ++r) Row(i0 + r)[j] = static_cast<float>(trace[r]);
-    }
+  const int p0 = band * kBand - kPad;
+  const int p1 = std::min(p0 + kBand, positions_ + kPad);
+  const auto trace = [&](int p, int s) -> const Sample* {
+    const int j = TraceAt(p, s);
+    return j >= 0 && j < count_ ? block + static_cast<std::size_t>(j) * samples + plan_->FirstRow() : nullptr;
+  };
+  for (int p = std::max(p0, 0); p < std::min(p1, positions_); ++p)
+    for (int s = 0; s < kSegments; ++s)
+      if (const Sample* t = trace(p, s))
+        live_[p * kSegments + s] = std::any_of(t, t + depths_, [](Sample v) { return v != 0; }) ? 1.0f : 0.0f;
+  for (int p = p0; p < p1; ++p) {
+    const Sample* traces[kTileSide];
+    for (int s = 0; s < kSegments; ++s) traces[s] = trace(p, s);
+    TracesToRows(traces, depths_, Row(0) + p * kSegments, stride_);
   }
 }
 
@@ -162,56 +152,59 @@ int MigrationBlock::TermsAt(int depth, int trace) const {
          counts_[w.backwardCounts + std::min(plan_->BackwardEnd(depth), trace + 1)];
 }
 
-float MigrationBlock::MigrateChunk(int chunk, const LaneSums& sums) {
-  const int first = chunk * kDepthChunk;
-  const int last = std::min(depths_, first + kDepthChunk);
-  float sum[kMaxLanes];
-  float peak[kMaxLanes] = {};
-  for (int j0 = 0; j0 < count_; j0 += sums.lanes) {
-    const int lanes = std::min(sums.lanes, count_ - j0);
-    const float* live = live_.data() + j0;
-    for (int k = first; k < last; ++k) {
-      const Walks& w = walks_[k];
-      sums.run(terms_.data() + w.firstTerm, w.termCount, rows_.data() + j0, sum);
-      float* out = Out(k) + j0;
-      // Away from the block's ends every trace sums all the terms.
-      const bool whole = j0 >= plan_->BackwardEnd(k) - 1 && j0 + lanes <= count_ - plan_->ForwardEnd(k) + 1;
-      if (whole && w.termCount > 0) {
-        const float n = static_cast<float>(w.termCount);
-        for (int v = 0; v < lanes; ++v) {
-          out[v] = sum[v] / n * live[v];
-          peak[v] = std::max(peak[v], std::fabs(out[v]));
-        }
-      } else {
-        for (int v = 0; v < lanes; ++v) {
-          const int n = TermsAt(k, j0 + v);
-          out[v] = (live[v] != 0.0f && n > 0) ? sum[v] / static_cast<float>(n) : 0.0f;
-          peak[v] = std::max(peak[v], std::fabs(out[v]));
-        }
-      }
+// One depth along the whole row: a sum's terms read a short stretch of a few rows, and the next
+// sum along reads the same stretch moved by its width, still in the nearest cache.
+float MigrationBlock::MigrateDepth(int depth, const LaneSums& sums) {
+  const Walks& w = walks_[depth];
+  alignas(64) float sum[kMaxLanes];
+  float peaks[kMaxLanes] = {};
+  for (int p = 0; p < positions_; p += sums.lanes / kSegments) {
+    sums.run(terms_.data() + w.firstTerm, w.termCount, rows_ + static_cast<std::size_t>(p) * kSegments, sum);
+    float* out = Out(depth) + p * kSegments;
+    DivideByTerms(depth, p, sums.lanes, sum, out);
+    KeepLargestMagnitudes(out, sums.lanes, peaks);
+  }
+  return *std::max_element(peaks, peaks + kMaxLanes);
+}
+
+// The sums of the traces from a position on become their means (zero for blank traces).
+void MigrationBlock::DivideByTerms(int depth, int position, int lanes, const float* sum, float* out) const {
+  const Walks& w = walks_[depth];
+  const float* live = live_.data() + position * kSegments;
+  if (w.termCount == 0) {
+    std::fill_n(out, lanes, 0.0f);
+    return;
+  }
+  DivideSums(sum, static_cast<float>(w.termCount), live, lanes, out);
+  // Only traces within a walk's reach of the block's ends sum fewer terms.
+  const int low = plan_->BackwardEnd(depth) - 1;
+  const int high = count_ - plan_->ForwardEnd(depth);
+  const int positions = lanes / kSegments;
+  for (int s = 0; s < kSegments; ++s) {
+    const int j0 = TraceAt(position, s);
+    if (j0 >= low && j0 + positions - 1 <= high) continue;
+    for (int q = 0; q < positions; ++q) {
+      const int j = j0 + q;
+      if (j >= low && j <= high) continue;
+      const int v = q * kSegments + s;
+      const int terms = j < count_ ? TermsAt(depth, j) : 0;
+      out[v] = (live[v] != 0.0f && terms > 0) ? sum[v] / static_cast<float>(terms) : 0.0f;
     }
   }
-  return *std::max_element(peak, peak + kMaxLanes);
 }
 
 template <typename Sample>
 void MigrationBlock::StoreBand(Sample* block, int samples, int band, float largest) {
-  const int j0 = band * kBand;
-  const int j1 = std::min(j0 + kBand, count_);
-  float scaled[kRowsAtOnce][kBand];  // the division runs along the rows, where it vectorises
-  for (int i0 = 0; i0 < depths_; i0 += kRowsAtOnce) {
-    const int rows = std::min(kRowsAtOnce, depths_ - i0);
-    for (int r = 0; r < rows; ++r) {
-      const float* out = Out(i0 + r);
-      if (largest == 0.0f)
-        std::fill_n(scaled[r], j1 - j0, 0.0f);
-      else
-        for (int j = j0; j < j1; ++j) scaled[r][j - j0] = out[j] / largest * kFullScale<Sample>;
+  const int p0 = band * kBand;
+  const int p1 = std::min(p0 + kBand, positions_);
+  for (int p = p0; p < p1; ++p) {
+    Sample* traces[kTileSide];
+    for (int s = 0; s < kSegments; ++s) {
+      const int j = TraceAt(p, s);
+      traces[s] = j < count_ ? block + static_cast<std::size_t>(j) * samples + plan_->FirstRow() : nullptr;
     }
-    for (int j = j0; j < j1; ++j) {
-      Sample* trace = block + static_cast<std::size_t>(j) * samples + plan_->FirstRow() + i0;
-      for (int r = 0; r < rows; ++r) trace[r] = Truncate<Sample>(scaled[r][j - j0]);
-    }
+    RowsToTraces(Out(0) + p * kSegments, static_cast<std::ptrdiff_t>(positions_) * kSegments, depths_,
+                 largest, traces);
   }
 }
 

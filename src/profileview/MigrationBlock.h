@@ -9,13 +9,18 @@
 
 namespace tarvix {
 
-// A block laid out depth by depth for migration: for one depth and one offset every output
-// trace reads the same input row shifted by the offset, so each term is a multiply-add along
-// contiguous memory. Every trace's sum gains the forward terms and then the backward ones, each
-// in walking order, exactly as a walk trace by trace adds them; zero padding supplies the terms
-// a walk does not reach at the block's ends, and adding zero leaves a sum unchanged.
+// A block laid out depth by depth for migration. The traces are cut into kSegments equal runs
+// and a row of one depth holds, at each position, one sample of every run side by side: so the
+// sums of kSegments traces, one from each run, make one vector, and shifting a row by a trace
+// offset moves whole vectors, every load aligned. A few traces of the neighbouring runs (zero
+// past the block's ends) pad each run on either side, as far as the widest aperture reaches.
+// Every trace's sum gains the forward terms and then the backward ones, each in walking order,
+// exactly as a walk trace by trace adds them; the padding's zeros stand for the terms a walk
+// does not reach at the block's ends, and adding zero leaves a sum unchanged.
 class MigrationBlock {
  public:
+  static constexpr int kSegments = 16;  // the floats of the widest vector
+
   // Lays out count traces for the parameters, reusing the tables and memory of the previous
   // block where they fit. False when the geometry leaves the block as it is.
   bool Prepare(const MigrationParameters& parameters, int count);
@@ -36,29 +41,34 @@ class MigrationBlock {
     std::size_t backwardCounts;
   };
 
-  float* Row(int depth) { return rows_.data() + static_cast<std::size_t>(depth) * stride_ + kPad; }
-  float* Out(int depth) { return out_.data() + static_cast<std::size_t>(depth) * count_; }
+  // Position p of a row (p may reach kPad into the padding either side) holds kSegments floats.
+  float* Row(int depth) { return rows_ + static_cast<std::size_t>(depth) * stride_ + kPad * kSegments; }
+  float* Out(int depth) { return out_.data() + static_cast<std::size_t>(depth) * positions_ * kSegments; }
+  // The trace at a position of a segment's run; it may lie outside the block.
+  int TraceAt(int position, int segment) const { return segment * positions_ + position; }
   void AddWalks();
   void AddWalk(int depth, int first, int end);
   int TermsAt(int depth, int trace) const;
   template <typename Sample>
   void LoadBand(const Sample* block, int samples, int band);
-  // Returns the largest magnitude of the chunk's result.
-  float MigrateChunk(int chunk, const LaneSums& sums);
+  // Returns the largest magnitude of the depth's result.
+  float MigrateDepth(int depth, const LaneSums& sums);
+  void DivideByTerms(int depth, int position, int lanes, const float* sum, float* out) const;
   template <typename Sample>
   void StoreBand(Sample* block, int samples, int band, float largest);
 
-  static constexpr int kPad = 64;  // zero traces on either side of a row: the widest aperture
+  static constexpr int kPad = 64;  // padding positions either side of a run: the widest aperture
 
   std::optional<MigrationPlan> plan_;
   MigrationParameters planned_;  // what plan_ was made for
   int count_ = 0;
   int depths_ = 0;
-  int laneCount_ = 0;  // count rounded up to whole lanes
-  int stride_ = 0;
-  std::vector<float> rows_;
+  int positions_ = 0;  // the length of a run: count over kSegments, rounded up to whole sums
+  int stride_ = 0;     // floats from one row to the next
+  std::vector<float> storage_;
+  float* rows_ = nullptr;  // into storage_, aligned to the widest vector
   std::vector<float> out_;
-  std::vector<float> live_;  // 1 where the trace has a non-zero input sample, else 0
+  std::vector<float> live_;  // per position and segment: 1 where the trace has a non-zero input sample
   int termsStride_ = 0;      // the row stride the terms were made for, 0 before any
   std::vector<MigrationTerm> terms_;
   std::vector<int> counts_;

@@ -1,5 +1,7 @@
 #include "profileview/MigrationSums.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -109,6 +111,22 @@ std::vector<LaneSums> AvailableLaneSums() {
   if (__builtin_cpu_supports("avx512f")) sums.push_back({128, SumFma512, true});
 #endif
   return sums;
+}
+
+#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
+#define TARVIX_WIDEST_VECTORS [[gnu::target_clones("avx512f", "avx2", "default")]]
+#else
+#define TARVIX_WIDEST_VECTORS
+#endif
+
+TARVIX_WIDEST_VECTORS void DivideSums(const float* __restrict sum, float terms, const float* __restrict live,
+                                      int lanes, float* __restrict out) {
+  for (int v = 0; v < lanes; ++v) out[v] = sum[v] / terms * live[v];
+}
+
+TARVIX_WIDEST_VECTORS void KeepLargestMagnitudes(const float* __restrict values, int lanes,
+                                                 float* __restrict peaks) {
+  for (int v = 0; v < lanes; ++v) peaks[v] = std::max(peaks[v], std::fabs(values[v]));
 }
 
 }  // namespace tarvix

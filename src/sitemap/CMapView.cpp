@@ -9,7 +9,6 @@
 #include "settings/AppContext.h"
 #include "sitemap/MapAxes.h"
 #include "sitemap/MapCommands.h"
-#include "sitemap/MapEditing.h"
 #include "sitemap/MapExtent.h"
 #include "sitemap/MapPainter.h"
 #include "sitemap/MapPicking.h"
@@ -321,9 +320,9 @@ MapResponse CMapView::OnLButtonUp(Point point) {
 MapResponse CMapView::OnLButtonDblClk(Point point) {
   if (OutsidePlot(point) || toolMode == 1 || toolMode == 2) return {};
   if (lastClickHitMarker) {
-    EditMarker();
+    doc_.EditSelectedMarker();
   } else if (!doc_.project.IsGPSProject() && doc_.CurrentSetHasProfiles()) {
-    EditProperties();
+    doc_.EditProfileProperties();
   }
   lastClickHitMarker = false;
   return Repaint();
@@ -344,25 +343,28 @@ MapResponse CMapView::OnContextMenuCommand(int id) {
   const MenuItem* item = menu_ ? FindMenuItem(menu_->items, id) : nullptr;
   if (!item || !item->enabled) return {};
   switch (id) {
-    case mapmenu::kEditMarker: EditMarker(); break;
-    case mapmenu::kProperties: EditProperties(); break;
-    case mapmenu::kExportDxf: doc_.Commands().Run(command::kExportDxf); break;
-    case mapmenu::kExportAscii: doc_.Commands().Run(command::kExportAscii); break;
-    case mapmenu::kExportTrelwin: doc_.Commands().Run(command::kExportTrelwin); break;
-    case mapmenu::kExportGis: doc_.Commands().Run(command::kExportGis); break;
-    default: break;
+    case mapmenu::kEditMarker:
+      doc_.EditSelectedMarker();
+      break;
+    case mapmenu::kProperties:
+      doc_.EditProfileProperties();
+      break;
+    case mapmenu::kExportDxf:
+      doc_.Commands().Run(command::kExportDxf);
+      break;
+    case mapmenu::kExportAscii:
+      doc_.Commands().Run(command::kExportAscii);
+      break;
+    case mapmenu::kExportTrelwin:
+      doc_.Commands().Run(command::kExportTrelwin);
+      break;
+    case mapmenu::kExportGis:
+      doc_.Commands().Run(command::kExportGis);
+      break;
+    default:
+      break;
   }
   return Repaint();
-}
-
-void CMapView::EditMarker() {
-  if (!editing_) return ShowWarning("Editing markers is not available yet.");
-  editing_->EditSelectedMarker();
-}
-
-void CMapView::EditProperties() {
-  if (!editing_) return ShowWarning("Profile properties are not available yet.");
-  if (editing_->EditProfileProperties() == 1) doc_.StructureChanged(0, CTarvixDoc::ViewRefresh::Reload);
 }
 
 MapResponse CMapView::OnMouseMove(Point point) {

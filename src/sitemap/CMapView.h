@@ -17,7 +17,6 @@
 namespace tarvix {
 
 class CTarvixDoc;
-class MapEditing;
 class MapViewWindow;
 class MarkerListModel;
 
@@ -31,8 +30,6 @@ class CMapView : public MapDocumentView, public PrintableView {
 
   // The window told about changes that come from the document; none is fine.
   void SetWindow(MapViewWindow* window) { window_ = window; }
-  // The document's marker and profile dialogs, once they exist.
-  void SetEditing(MapEditing* editing) { editing_ = editing; }
 
   // The view's state.
   int scrollX = 0;
@@ -124,15 +121,12 @@ class CMapView : public MapDocumentView, public PrintableView {
   void DrawAxes(Canvas& canvas);
   // The axes and grid around `plot`, whose data rectangle is the plot moved by (scrollX, dataOffsetY).
   void DrawScales(Canvas& canvas, const Rect& plot, int dataOffsetY, double scaleFactor);
-  void EditMarker();
-  void EditProperties();
   const KRadarProfile* HoveredProfile() const;
   void Tell(const MapResponse& response) const;
 
   CTarvixDoc& doc_;
   MarkerListModel& markers_;
   MapViewWindow* window_ = nullptr;
-  MapEditing* editing_ = nullptr;
   Size client_;
   MapScrollBars bars_;
   MapHoverIndex hoverIndex_;

@@ -135,35 +135,36 @@ TEST(CTarvixDocTest, OpenSortsAlignsAndReportsAnUnreadableFile) {
   }
 }
 
+// Beside its profiles a project saved under another name keeps its own name until the next Save.
 TEST(CTarvixDocTest, SaveAsGivesTheDocumentTheFileItWroteAndTheNextSaveWritesItAgain) {
   DocumentFixture f;
   f.OpenSite();
   f.doc->SetPathName(f.sitePath, false);
   f.doc->SetModifiedFlag();
-  fs::create_directory(f.folder + "X");
-  f.app.ui.SaveFile(f.folder + "X/Name.TVX");
+  f.app.ui.SaveFile(f.folder + "Name.TVX");
 
   f.doc->OnFileSaveAs();
-  const std::string written = f.folder + "X/Name.tvx";
+  const std::string written = f.folder + "Name.tvx";
   ASSERT_EQ(f.app.ui.fileDialogs.size(), 1u);
   EXPECT_EQ(f.app.ui.fileDialogs[0].defaultExtension, "tvx");
   EXPECT_EQ(f.app.ui.fileDialogs[0].filter, "Tarvix project (*.tvx)|*.tvx|All files (*.*)|*.*||");
   EXPECT_EQ(f.app.ui.fileDialogs[0].initialName, f.folder + "site");
   EXPECT_TRUE(f.app.ui.fileDialogs[0].overwritePrompt);
   EXPECT_TRUE(fs::exists(written));
-  EXPECT_FALSE(fs::exists(f.folder + "X/Name.TVX"));
+  EXPECT_FALSE(fs::exists(f.folder + "Name.TVX"));
   EXPECT_EQ(f.doc->GetPathName(), written);
   EXPECT_EQ(f.host.recentFiles, std::vector<std::string>{written});
   EXPECT_FALSE(f.doc->IsModified());
   EXPECT_EQ(f.doc->project.basePath, f.folder + "site");  // until the next Save
   EXPECT_EQ(f.host.log, testing::EventLog{"title"});
+  EXPECT_TRUE(f.app.ui.progress.empty());  // nothing to copy
 
   WriteFileBytes(written, "stale");
   static_cast<KBaseLineProfile&>(f.Profile(1, 0)).xDist2Base = 12.5;
   f.doc->SetModifiedFlag();
   ASSERT_TRUE(f.doc->DoFileSave());
   EXPECT_EQ(f.app.ui.fileDialogs.size(), 1u);  // the path was writable: no dialog
-  EXPECT_EQ(f.doc->project.basePath, f.folder + "X/Name");
+  EXPECT_EQ(f.doc->project.basePath, f.folder + "Name");
   EXPECT_NE(ReadFileBytes(written).find("X_DIST2BASE:12.500"), std::string::npos);
   EXPECT_FALSE(f.doc->IsModified());
 }

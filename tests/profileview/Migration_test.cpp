@@ -103,6 +103,7 @@ TEST(MigrationTest, EqualsTheStraightforwardWalkSampleForSample) {
       {"same geometry, more traces", false, 260, Survey(512, 40)},
       {"wide block on all cores", false, 700, Survey(160, 10)},
       {"wide block on all cores, 32-bit", true, 700, Survey(160, 10)},
+      {"runs of traces longer than the widest aperture", false, 1500, Survey(100, 7)},
       {"same shape, closer traces", true, 700, Survey(160, 10, 0.03)},
       {"block narrower than the aperture", false, 20, Survey(96, 5, 0.025)},
       {"depth reach ends the walks", true, 90, Survey(200, -5, 0.01, 0.3)},

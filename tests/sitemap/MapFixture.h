@@ -13,7 +13,6 @@
 #include "model/KGPSProfile.h"
 #include "sitemap/CMapView.h"
 #include "sitemap/MapCommands.h"
-#include "sitemap/MapEditing.h"
 #include "support/RecordingCanvas.h"
 #include "support/TestApp.h"
 #include "viewstate/MarkerListModel.h"

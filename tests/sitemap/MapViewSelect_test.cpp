@@ -212,40 +212,29 @@ TEST(MapContextMenuTest, OpensOnlyOverAnExistingSetAfterSelecting) {
   EXPECT_FALSE(empty.view.OnRButtonDown({300, 200}, {}).contextMenu.has_value());
 }
 
-class RecordingEditing : public MapEditing {
- public:
-  int answer = 0;
-  std::vector<std::string> calls;
-  void EditSelectedMarker() override { calls.push_back("marker"); }
-  int EditProfileProperties() override {
-    calls.push_back("properties");
-    return answer;
-  }
-};
+// The document's dialog of this name answers OK (or Cancel) and is recorded as run.
+void Answer(testing::TestApp& app, const char* dialog, bool ok) {
+  app.ui.Dialog(dialog, [ok](DialogModel&) { return ok; });
+}
 
-TEST(MapContextMenuTest, EditingChoicesGoToTheDocumentOrSayTheyAreNotAvailableYet) {
+TEST(MapContextMenuTest, EditingChoicesOpenTheDocumentsDialogs) {
   struct Case {
     int id;
-    bool editing;
-    std::vector<std::string> calls;
-    std::vector<std::string> messages;
+    const char* dialog;
+    bool modified;
   };
   const Case cases[] = {
-      {mapmenu::kEditMarker, true, {"marker"}, {}},
-      {mapmenu::kProperties, true, {"properties"}, {}},
-      {mapmenu::kEditMarker, false, {}, {"Editing markers is not available yet."}},
-      {mapmenu::kProperties, false, {}, {"Profile properties are not available yet."}},
+      {mapmenu::kEditMarker, "CMrkDlg", false},
+      {mapmenu::kProperties, "CPropDlg", true},  // confirmed: the profile may have moved
   };
   for (const auto& c : cases) {
     SiteFixture f;
-    RecordingEditing editing;
-    editing.answer = 1;
-    if (c.editing) f.view.SetEditing(&editing);
     f.view.OnRButtonDown(f.MarkerPixel(0, 1, 100), {});
+    Answer(f.app, c.dialog, true);
     f.view.OnContextMenuCommand(c.id);
-    EXPECT_EQ(editing.calls, c.calls) << c.id;
-    EXPECT_EQ(f.app.ui.MessageTexts(), c.messages) << c.id;
-    EXPECT_EQ(f.doc.IsModified(), c.id == mapmenu::kProperties && c.editing) << c.id;
+    EXPECT_EQ(f.app.ui.dialogsRun, std::vector<std::string>{c.dialog}) << c.id;
+    EXPECT_TRUE(f.app.ui.messages.empty()) << c.id;
+    EXPECT_EQ(f.doc.IsModified(), c.modified) << c.id;
   }
 }
 
@@ -273,12 +262,10 @@ TEST(MapContextMenuTest, ExportChoicesStartTheDocumentsExports) {
 
 TEST(MapContextMenuTest, TrelwinIsNotOfferedInBaselineProjects) {
   SiteFixture f;
-  RecordingEditing editing;
-  f.view.SetEditing(&editing);
   f.view.OnRButtonDown(f.Pixel(50, 0), {});
   f.view.OnContextMenuCommand(mapmenu::kExportTrelwin);
   f.view.OnContextMenuCommand(mapmenu::kEditMarker);  // greyed: nothing selected
-  EXPECT_TRUE(editing.calls.empty());
+  EXPECT_TRUE(f.app.ui.dialogsRun.empty());
   EXPECT_TRUE(f.app.ui.messages.empty());
 }
 
@@ -288,16 +275,16 @@ TEST(MapDoubleClickTest, EditsTheClickedMarkerOrTheCurrentProfile) {
     int version;
     bool onMarker;
     int tool;
-    int answer;
-    std::vector<std::string> calls;
+    bool ok;
+    std::vector<std::string> dialogs;
     bool modified;
   };
   const Case cases[] = {
-      {"marker", 1, true, 0, 1, {"marker"}, false},
-      {"profile, confirmed", 1, false, 0, 1, {"properties"}, true},
-      {"profile, cancelled", 1, false, 0, 0, {"properties"}, false},
-      {"zoom tool", 1, true, mapcommand::kZoomIn, 1, {}, false},
-      {"GPS profile", 2, false, 0, 1, {}, false},
+      {"marker", 1, true, 0, true, {"CMrkDlg"}, false},
+      {"profile, confirmed", 1, false, 0, true, {"CPropDlg"}, true},
+      {"profile, cancelled", 1, false, 0, false, {"CPropDlg"}, false},
+      {"zoom tool", 1, true, mapcommand::kZoomIn, true, {}, false},
+      {"GPS profile", 2, false, 0, true, {}, false},
   };
   for (const auto& c : cases) {
     MapFixture f(c.version);
@@ -306,15 +293,13 @@ TEST(MapDoubleClickTest, EditsTheClickedMarkerOrTheCurrentProfile) {
                        : f.AddBaseline(0, {0, 0, 0}, {100, 0, 0}, 50, 90, 10, 201);
     MapFixture::AddMarker(profile, 10, "m");
     f.Show();
-    RecordingEditing editing;
-    editing.answer = c.answer;
-    f.view.SetEditing(&editing);
+    for (const auto& dialog : c.dialogs) Answer(f.app, dialog.c_str(), c.ok);
     if (c.tool) f.view.OnCommand(c.tool);
     const Point marker = f.view.WorldToScreen(profile.GetTracePosition(10));
     const Point at = c.onMarker ? marker : Point{marker.x + 40, marker.y};
     if (!c.tool) f.view.OnLButtonDown(at, {});
     f.view.OnLButtonDblClk(at);
-    EXPECT_EQ(editing.calls, c.calls) << c.name;
+    EXPECT_EQ(f.app.ui.dialogsRun, c.dialogs) << c.name;
     EXPECT_EQ(f.doc.IsModified(), c.modified) << c.name;
     EXPECT_FALSE(f.view.lastClickHitMarker) << c.name;
   }

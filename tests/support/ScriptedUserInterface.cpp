@@ -57,7 +57,8 @@ std::optional<std::string> ScriptedUserInterface::AskOpenFile(const FileDialogRe
   return Next<std::optional<std::string>>(openFiles_, "open-file dialog", std::nullopt);
 }
 
-std::optional<std::vector<std::string>> ScriptedUserInterface::AskOpenFiles(const FileDialogRequest& request) {
+std::optional<std::vector<std::string>> ScriptedUserInterface::AskOpenFiles(
+    const FileDialogRequest& request) {
   fileDialogs.push_back(request);
   return Next<std::optional<std::vector<std::string>>>(openFileLists_, "multi-file dialog", std::nullopt);
 }
@@ -81,6 +82,28 @@ bool ScriptedUserInterface::RunModal(DialogModel& model) {
   auto& queue = dialogs_[name];
   auto script = Next<DialogScript>(queue, ("dialog " + name).c_str(), [](DialogModel&) { return false; });
   return script(model);
+}
+
+namespace {
+class RecordedProgress : public ProgressReport {
+ public:
+  RecordedProgress(ScriptedUserInterface& ui, std::size_t index) : ui_(ui), index_(index) {}
+  bool Report(std::uint64_t done) override {
+    ui_.progress[index_].done = done;
+    return !ui_.stopProgressAt || done < *ui_.stopProgressAt;
+  }
+
+ private:
+  ScriptedUserInterface& ui_;
+  std::size_t index_;
+};
+}  // namespace
+
+std::unique_ptr<ProgressReport> ScriptedUserInterface::ShowProgress(const std::string& title,
+                                                                    const std::string& text,
+                                                                    std::uint64_t total) {
+  progress.push_back({title, text, total, 0});
+  return std::make_unique<RecordedProgress>(*this, progress.size() - 1);
 }
 
 std::vector<std::string> ScriptedUserInterface::MessageTexts() const {

@@ -36,13 +36,24 @@ class ScriptedUserInterface : public UserInterface {
   void Beep() override { ++beeps; }
   void SetWaitCursor(bool waiting) override { waitCursorShown = waitCursorShown || waiting; }
   bool RunModal(DialogModel& model) override;
+  // Records the progress dialog; the job is stopped once it reports `stopProgressAt` units.
+  std::unique_ptr<ProgressReport> ShowProgress(const std::string& title, const std::string& text,
+                                               std::uint64_t total) override;
 
+  std::optional<std::uint64_t> stopProgressAt;
   // What was shown, in order.
   std::vector<Message> messages;
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<std::string> dialogsRun;
   int beeps = 0;
   bool waitCursorShown = false;
+  struct Progress {
+    std::string title;
+    std::string text;
+    std::uint64_t total = 0;
+    std::uint64_t done = 0;  // as last reported
+  };
+  std::vector<Progress> progress;
 
   // Texts of the messages shown, in order, for compact assertions.
   std::vector<std::string> MessageTexts() const;

@@ -20,6 +20,9 @@ int RunConvert(const std::vector<std::string>& words);
 int RunImportSegy(const std::vector<std::string>& words);
 int RunExportSegy(const std::vector<std::string>& words);
 int RunPrint(const std::vector<std::string>& words);
+int RunNew(const std::vector<std::string>& words);
+int RunLayout(const std::vector<std::string>& words);
+int RunGeometry(const std::vector<std::string>& words);
 
 // Prints the error and the usage text; returns kUsage.
 int UsageError(const std::string& error);

@@ -82,9 +82,7 @@ int RunConvert(const std::vector<std::string>& words) {
   CTarvixDoc document(host);
   const bool converted = document.OnOpenDocument(line->positional[0]) &&
                          document.ConvertBaselineProjectToGps(line->options.at("out"), endPoints);
-  PrintJson({{"project", converted ? ProjectJson(document.project, 0) : nlohmann::ordered_json(nullptr)},
-             {"messages", MessagesJson(session.ui().Messages())}});
-  return converted ? kOk : kFailed;
+  return PrintProjectResult(converted ? &document.project : nullptr, session.ui().Messages());
 }
 
 }  // namespace tarvix::cli

@@ -56,14 +56,14 @@ nlohmann::ordered_json HeaderJson(const KHeaderInfo& h) {
 nlohmann::ordered_json ProfileJson(const KRadarProfile& profile) {
   nlohmann::ordered_json markers = nlohmann::ordered_json::array();
   for (const auto& m : profile.markers.items)
-    markers.push_back({{"trace", m.trace}, {"sample", m.sample}, {"type", m.type}, {"visible", m.visible},
+    markers.push_back({{"trace", m.trace},
+                       {"sample", m.sample},
+                       {"type", m.type},
+                       {"visible", m.visible},
                        {"comment", m.comment}});
-  return {{"type", profile.GetTypeName()},
-          {"dataPath", profile.GetDataPath()},
-          {"is32Bit", profile.Is32Bit()},
-          {"traces", profile.header.lastTrace},
-          {"header", HeaderJson(profile.header)},
-          {"markers", markers}};
+  return {{"type", profile.GetTypeName()},        {"dataPath", profile.GetDataPath()},
+          {"is32Bit", profile.Is32Bit()},         {"traces", profile.header.lastTrace},
+          {"header", HeaderJson(profile.header)}, {"markers", markers}};
 }
 
 namespace {
@@ -96,8 +96,10 @@ nlohmann::ordered_json PlacedProfileJson(const KRadarProfile& profile, int posit
   if (const auto* gps = dynamic_cast<const KGPSProfile*>(&profile)) {
     nlohmann::ordered_json coords = nlohmann::ordered_json::array();
     for (const auto& c : gps->coords)
-      coords.push_back(
-          {{"trace", c->trace}, {"latitude", c->latitude}, {"longitude", c->longitude}, {"altitude", c->altitude}});
+      coords.push_back({{"trace", c->trace},
+                        {"latitude", c->latitude},
+                        {"longitude", c->longitude},
+                        {"altitude", c->altitude}});
     json["coords"] = coords;
   }
   if (positionStep > 0) json["positions"] = PositionsJson(profile, positionStep);
@@ -122,6 +124,12 @@ nlohmann::ordered_json MessagesJson(const std::vector<Message>& messages) {
 
 void PrintJson(const nlohmann::ordered_json& document) {
   std::cout << document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+}
+
+int PrintProjectResult(const KTarvixProject* project, const std::vector<Message>& messages) {
+  PrintJson({{"project", project ? ProjectJson(*project, 0) : nlohmann::ordered_json(nullptr)},
+             {"messages", MessagesJson(messages)}});
+  return project ? 0 : 1;
 }
 
 }  // namespace tarvix::cli

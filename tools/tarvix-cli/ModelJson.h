@@ -18,5 +18,7 @@ nlohmann::ordered_json MessagesJson(const std::vector<Message>& messages);
 
 // Prints a document with two-space indentation; texts that are not UTF-8 are repaired.
 void PrintJson(const nlohmann::ordered_json& document);
+// Prints {"project": the project or null, "messages": [...]}; the exit status, 0 with a project.
+int PrintProjectResult(const KTarvixProject* project, const std::vector<Message>& messages);
 
 }  // namespace tarvix::cli

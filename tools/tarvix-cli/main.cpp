@@ -55,6 +55,18 @@ const char* kUsageText =
     "      from a view of W x H pixels (default 1600 x 1000) on a printer of D dots per inch (default 600)\n"
     "      on the paper given (default A4 portrait, no printer margins); prints {\"pages\": N,\n"
     "      \"imageHeight\": h, \"columnsPerPage\": m, \"scale\": f}, the pages written\n"
+    "  new PROJECT.tvx --baseline PROFILE... [--baseline PROFILE...]... [--set NAME=VALUE]...\n"
+    "  new PROJECT.tvx --gps PROFILE... [--set NAME=VALUE]...\n"
+    "      makes a baseline project, one baseline of each --baseline's profiles (data files or base\n"
+    "      paths) in the order of their paths, 1 m apart, or a GPS project of profiles with coordinate\n"
+    "      files; profiles from another folder are copied beside the project; prints the project\n"
+    "  layout PROJECT.tvx --baseline N --interval D [--left] [--alternate] [--no-equal-interval]\n"
+    "      lays out baseline N (1-based) as \"General\" does: D apart in the display unit, right of the\n"
+    "      baseline start unless --left, every second profile reversed with --alternate; saves\n"
+    "  geometry PROJECT.tvx --baseline N --profile K [--start X,Y] [--stop X,Y] [--distance D]\n"
+    "           [--angle A] [--crossing L] [--shift-following] [--recalculate-directions] [--alternate]\n"
+    "      places profile K of baseline N and the baseline's end points as \"Advanced properties\" does;\n"
+    "      --shift-following moves the following profiles with a changed distance; saves\n"
     "--set overrides one of your settings for this run only (for example --set ProfSize=1).\n";
 
 }  // namespace
@@ -80,7 +92,10 @@ int main(int argc, char** argv) {
       {"convert", RunConvert},
       {"import-segy", RunImportSegy},
       {"export-segy", RunExportSegy},
-      {"print", RunPrint}};
+      {"print", RunPrint},
+      {"new", RunNew},
+      {"layout", RunLayout},
+      {"geometry", RunGeometry}};
   if (argc < 2) return UsageError("");
   tarvix::RaiseOpenFileLimit();  // a large project keeps a file open per profile
   const auto command = commands.find(argv[1]);
