@@ -212,8 +212,7 @@ bool CTarvixView::ReloadTraceWindow() {
   std::optional<WaitCursor> wait;
   if (CurrentReading().migrate && loader_.ReadsAtOnce()) wait.emplace(App().ui);
   loader_.Want(RequestFor(bands, wantedStart_));
-  return std::all_of(bands.begin(), bands.end(),
-                     [&](const DisplayedProfile& band) { return band.samples == bands.front().samples; });
+  return SameSampleCounts(bands);
 }
 
 bool CTarvixView::WindowFor(int column, int width) {

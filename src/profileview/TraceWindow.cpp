@@ -53,6 +53,11 @@ void ReadDisplayColumns(const DisplayedProfile& band, std::int32_t* block, int f
   ReadColumns(band, band.profile->Source(), block, firstColumn, count, filtered);
 }
 
+bool SameSampleCounts(std::span<const DisplayedProfile> bands) {
+  return std::all_of(bands.begin(), bands.end(),
+                     [&](const DisplayedProfile& band) { return band.samples == bands.front().samples; });
+}
+
 TraceWindowRequest TraceWindowRequest::Of(std::span<const DisplayedProfile> bands,
                                           const TraceReading& reading, int start) {
   TraceWindowRequest request{start, reading, {}};
@@ -98,8 +103,7 @@ bool TraceWindow::HoldsBands(std::span<const DisplayedProfile> bands) const {
 bool TraceWindow::Load(std::span<const DisplayedProfile> bands, const TraceReading& reading) {
   if (!migration_) migration_ = std::make_unique<Migration>();
   Adopt(Read(TraceWindowRequest::Of(bands, reading, start), *migration_));
-  return std::all_of(bands.begin(), bands.end(),
-                     [&](const DisplayedProfile& band) { return band.samples == bands.front().samples; });
+  return SameSampleCounts(bands);
 }
 
 TraceWindow TraceWindow::Read(const TraceWindowRequest& request, Migration& migration) {

@@ -31,6 +31,9 @@ void ReadDisplayColumns(const DisplayedProfile& band, std::int16_t* block, int f
 void ReadDisplayColumns(const DisplayedProfile& band, std::int32_t* block, int firstColumn, int count,
                         bool filtered);
 
+// Whether every band has the first band's sample count (the view warns when not).
+bool SameSampleCounts(std::span<const DisplayedProfile> bands);
+
 // A band of a window to read: where its traces lie in the display and what reading and migrating
 // them takes, by value. The band's profile pointer only names the band; a load never follows it.
 struct TraceWindowBand {
