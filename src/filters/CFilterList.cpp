@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <mutex>
 
 namespace tarvix {
 
@@ -26,6 +27,7 @@ CFilterList::~CFilterList() {
 }
 
 int CFilterList::Load(const std::string& path) {
+  const std::unique_lock change(chainMutex_);
   const int result = FilterListLoad(handle, path.c_str());
   if (result != 0) RefreshFilterCount();
   return result;
@@ -42,6 +44,7 @@ int CFilterList::EditWithPreview(const Sample* samples, SievexDataDescription de
     (*static_cast<const PreviewColours*>(context))(block, wide, pixels, count);
   };
   // The library holds the colours for this edit only: the function must not outlive the call.
+  const std::unique_lock change(chainMutex_);
   FilterListSetPreviewColours(handle, previewColours ? +colour : nullptr, &previewColours);
   int result = 0;
   if constexpr (wide)
@@ -67,6 +70,7 @@ int CFilterList::Edit32(const std::int32_t* samples, SievexDataDescription descr
 void CFilterList::Apply(const std::int16_t* source, std::int16_t* destination,
                         SievexDataDescription description) {
   const SievexDataDescription original = description;
+  const std::shared_lock reading(chainMutex_);
   if (FilterListApply(handle, source, destination, &description) == 0)
     CopyUnfiltered(source, destination, original);
 }
@@ -74,6 +78,7 @@ void CFilterList::Apply(const std::int16_t* source, std::int16_t* destination,
 void CFilterList::Apply32(const std::int32_t* source, std::int32_t* destination,
                           SievexDataDescription description) {
   const SievexDataDescription original = description;
+  const std::shared_lock reading(chainMutex_);
   if (FilterListApply32(handle, source, destination, &description) == 0)
     CopyUnfiltered(source, destination, original);
 }

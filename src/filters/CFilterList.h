@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <shared_mutex>
 #include <string>
 
 #include "sievex32.h"
@@ -13,7 +14,9 @@ constexpr int kFilterEditTraces = 200;
 
 // The program's handle on a chain of the filter library: loaded from and saved to the filter
 // settings file, edited over a profile's first traces and applied by the trace readers.
-// Every call hands the library its own copy of the data description.
+// Every call hands the library its own copy of the data description. Background trace loading
+// applies the chain while the user-interface thread may load or edit it, so a change of the chain
+// waits for the applications running and holds back new ones.
 class CFilterList {
  public:
   CFilterList();
@@ -51,6 +54,8 @@ class CFilterList {
   template <typename Sample>
   int EditWithPreview(const Sample* samples, SievexDataDescription description);
   void RefreshFilterCount();
+
+  std::shared_mutex chainMutex_;
 };
 
 }  // namespace tarvix

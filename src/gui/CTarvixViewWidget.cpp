@@ -17,6 +17,7 @@ CTarvixViewWidget::CTarvixViewWidget(CTarvixDoc& document, MarkerListModel& mark
   Interaction().SetRemoteControl(remote);
   Interaction().SetProfileExport(&segyExport_);
   view_.SetWindow(this);
+  view_.SetTaskRunner(traceLoading_);
   doc_.AttachView(view_);
 }
 

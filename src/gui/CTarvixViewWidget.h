@@ -4,6 +4,7 @@
 #include "gui/InputWidget.h"
 #include "profileview/CTarvixView.h"
 #include "profileview/ProfileViewWindow.h"
+#include "qtplatform/QtTaskRunner.h"
 #include "segyexport/SegyExportCommand.h"
 
 namespace tarvix {
@@ -51,6 +52,8 @@ class CTarvixViewWidget : public InputWidget, public ProfileViewWindow {
   void ShowScrollPosition();
 
   CTarvixDoc& doc_;
+  // Reads the view's trace windows off this thread; it outlives the view it serves.
+  QtTaskRunner traceLoading_;
   CTarvixView view_;
   SegyExportCommand segyExport_;
   // The view's paint, kept so that the interaction's lines are drawn over it without painting it again.

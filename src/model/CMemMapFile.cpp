@@ -104,6 +104,9 @@ bool CMemMapFile::Open(const std::string& path) {
     return false;
   }
   view = static_cast<const std::uint8_t*>(mapped);
+  mapping_.reset(view, [length = size](const std::uint8_t* start) {
+    ::munmap(const_cast<std::uint8_t*>(start), length);
+  });
   return true;
 }
 
@@ -155,7 +158,7 @@ bool CMemMapFile::Unlock() {
 
 void CMemMapFile::Close() {
   Unlock();
-  if (view) ::munmap(const_cast<std::uint8_t*>(view), size);
+  mapping_.reset();
   view = nullptr;
   if (fileHandle >= 0) ::close(fileHandle);
   fileHandle = -1;

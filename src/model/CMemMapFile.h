@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace tarvix {
@@ -33,10 +34,16 @@ class CMemMapFile {
   // Waits up to timeoutMs for the lock; the view when it was obtained, null otherwise.
   const std::uint8_t* Lock(int timeoutMs);
   bool Unlock();
+  // Closing forgets the view; the mapping goes once every share of it is released too.
   void Close();
+  // A share of the mapping, for a reader on another thread that may outlive the view.
+  std::shared_ptr<const std::uint8_t> Mapping() const { return mapping_; }
 
   // The name of a path's mapping: separators become "_", letters upper case.
   static std::string MappingNameOf(const std::string& path);
+
+ private:
+  std::shared_ptr<const std::uint8_t> mapping_;
 };
 
 }  // namespace tarvix

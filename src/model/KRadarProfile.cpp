@@ -24,16 +24,6 @@ bool FileExists(const std::string& path) {
   return true;
 }
 
-void ApplyFilters(const std::int16_t* source, std::int16_t* destination,
-                  const SievexDataDescription& description) {
-  FilterList().Apply(source, destination, description);
-}
-
-void ApplyFilters(const std::int32_t* source, std::int32_t* destination,
-                  const SievexDataDescription& description) {
-  FilterList().Apply32(source, destination, description);
-}
-
 // The system itself refused the file, for the lack of descriptors or memory.
 bool RefusedBySystem(int error) { return error == EMFILE || error == ENFILE || error == ENOMEM; }
 
@@ -149,40 +139,24 @@ void KRadarProfile::DetectDataSize(const std::string& basePath) {
   }
 }
 
-template <typename Sample>
-void KRadarProfile::ReadTraces(Sample* buffer, const Sample* data, int firstTrace, int count,
-                               bool filtered) const {
-  if (count <= 0 || header.samples <= 0) return;
-  const auto samples = static_cast<std::int64_t>(header.samples);
-  const std::int64_t traces = data ? header.lastTrace : 0;
-  const std::int64_t first = firstTrace;
-  const std::int64_t last = first + count - 1;
-  Sample* const end = buffer + count * samples;
-
-  // Only the traces inside the file are copied; everything else reads as zeros.
-  const std::int64_t from = std::max<std::int64_t>(first, 0);
-  const std::int64_t to = std::min<std::int64_t>(last, traces - 1);
-  if (from > to) {
-    std::fill(buffer, end, Sample{0});
-    return;
-  }
-  Sample* const runStart = buffer + (from - first) * samples;
-  Sample* const runEnd = runStart + (to - from + 1) * samples;
-  std::fill(buffer, runStart, Sample{0});
-  const Sample* source = data + from * samples;
-  if (filtered)
-    ApplyFilters(source, runStart, FilterDescription(static_cast<int>(to - from + 1)));
-  else
-    std::copy(source, data + (to + 1) * samples, runStart);
-  std::fill(runEnd, end, Sample{0});
+TraceSource KRadarProfile::Source() const {
+  TraceSource source;
+  source.samples = header.samples;
+  source.traces = header.lastTrace;
+  source.description = FilterDescription(0);
+  source.filters = &FilterList();
+  source.mapping = dataFile.Mapping();
+  source.samples16 = samples16;
+  source.samples32 = samples32;
+  return source;
 }
 
 void KRadarProfile::ReadTraces16(std::int16_t* buffer, int firstTrace, int count, bool filtered) const {
-  ReadTraces(buffer, samples16, firstTrace, count, filtered);
+  Source().Read16(buffer, firstTrace, count, filtered);
 }
 
 void KRadarProfile::ReadTraces32(std::int32_t* buffer, int firstTrace, int count, bool filtered) const {
-  ReadTraces(buffer, samples32, firstTrace, count, filtered);
+  Source().Read32(buffer, firstTrace, count, filtered);
 }
 
 }  // namespace tarvix

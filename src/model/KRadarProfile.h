@@ -8,6 +8,7 @@
 #include "model/KHeaderInfo.h"
 #include "model/KMarkerList.h"
 #include "model/Point3D.h"
+#include "model/TraceSource.h"
 
 namespace tarvix {
 
@@ -52,6 +53,8 @@ class KRadarProfile {
   // outside the file read as zeros.
   void ReadTraces16(std::int16_t* buffer, int firstTrace, int count, bool filtered) const;
   void ReadTraces32(std::int32_t* buffer, int firstTrace, int count, bool filtered) const;
+  // The same reading held by value, through the current filter list, for another thread.
+  TraceSource Source() const;
   // Lets the user edit the filter chain over this profile's first traces; true when it changed.
   bool EditFilters() const;
   // How many of the first traces the filter editor shows.
@@ -66,10 +69,6 @@ class KRadarProfile {
   bool CopyTo(const std::string& directory) const;
 
   bool Is32Bit() const { return dataExt == ".rd7"; }
-
- private:
-  template <typename Sample>
-  void ReadTraces(Sample* buffer, const Sample* data, int firstTrace, int count, bool filtered) const;
 };
 
 }  // namespace tarvix

@@ -47,6 +47,9 @@ int FirstGlobalMarker(const KTarvixProject& project, int set, int profile) {
 CTarvixView::CTarvixView(CTarvixDoc& document, MarkerListModel& markerList)
     : doc_(document), markerList_(markerList), interaction_(document, *this, markerList) {
   image_.Resize(1, 1);
+  loader_.onArrived = [this] {
+    if (window_) window_->Invalidate();
+  };
 }
 
 std::vector<DisplayedProfile> CTarvixView::Displayed() const {
@@ -197,23 +200,47 @@ TraceReading CTarvixView::CurrentReading() const {
   return reading;
 }
 
+TraceWindowRequest CTarvixView::RequestFor(const std::vector<DisplayedProfile>& bands, int start) const {
+  return TraceWindowRequest::Of(bands, CurrentReading(), start);
+}
+
 bool CTarvixView::ReloadTraceWindow() {
+  // Whatever was read or is being read is out of date, even when nothing is left to show.
+  loader_.Forget();
   const auto bands = Displayed();
   if (doc_.state.currentSet < 0 || bands.empty()) return true;
-  const TraceReading reading = CurrentReading();
   std::optional<WaitCursor> wait;
-  if (reading.migrate) wait.emplace(App().ui);
-  return traces_.Load(bands, reading);
+  if (CurrentReading().migrate && loader_.ReadsAtOnce()) wait.emplace(App().ui);
+  loader_.Want(RequestFor(bands, wantedStart_));
+  return SameSampleCounts(bands);
 }
 
 bool CTarvixView::WindowFor(int column, int width) {
   // A width the window can never hold shows the colour of 0 without reading again at every paint.
   if (width >= TraceWindow::kTraces) return false;
-  if (traces_.Leaves(column, width)) {
-    traces_.start = TraceWindow::StartFor(column, width);
-    ReloadTraceWindow();
-  }
-  return true;
+  if (!TraceWindow::Holds(wantedStart_, column, width)) wantedStart_ = TraceWindow::StartFor(column, width);
+  const auto bands = Displayed();
+  // A window read for other profiles, another reading or another start is read again; until it
+  // arrives the view shows what the window it has holds.
+  loader_.Want(RequestFor(bands, wantedStart_));
+  ReadAhead(bands, column, width);
+  return traces_.HoldsBands(bands);
+}
+
+void CTarvixView::ReadAhead(const std::vector<DisplayedProfile>& bands, int column, int width) {
+  // From this near an edge on, the next window is read while the view scrolls on.
+  constexpr int kReadAheadColumns = TraceWindow::kTraces / 4;
+  if (column != lastColumn_) scrollDirection_ = column > lastColumn_ ? 1 : -1;
+  lastColumn_ = column;
+  const int end = wantedStart_ + TraceWindow::kTraces;
+  // The start the view will choose as it leaves the window column by column.
+  int next = wantedStart_;
+  if (scrollDirection_ > 0 && column + width >= end - kReadAheadColumns && end <= horizontal_.max)
+    next = TraceWindow::StartFor(end - width, width);
+  else if (scrollDirection_ < 0 && column < wantedStart_ + kReadAheadColumns &&
+           wantedStart_ > horizontal_.min)
+    next = TraceWindow::StartFor(wantedStart_ - 1, width);
+  if (next != wantedStart_) loader_.ReadAhead(RequestFor(bands, next));
 }
 
 BandLayout CTarvixView::Layout() {
@@ -271,9 +298,6 @@ void CTarvixView::UpdateImage(const BandLayout& layout) {
   const auto& bands = layout.bands;
   const int w = layout.image.Width();
   const int h = layout.image.Height();
-  // A window read for other profiles (the set, the first profile or the band count changed
-  // since) would be painted from the wrong blocks.
-  if (!traces_.HoldsBands(bands)) ReloadTraceWindow();
   if (colours_.Prepare(App().settings.Palette)) ++colourGeneration_;
 
   const auto& state = doc_.state;
@@ -321,9 +345,13 @@ void CTarvixView::ComputePixels(const DisplayedProfile& band, std::size_t k, boo
   const auto& state = doc_.state;
   const int firstSample = state.firstSample;
   // Rows [a, b) and columns [c0, c1) of the range have a sample; the others show the colour of 0.
-  const auto& block = traces_.BlockOf(k);
-  const int c0 = held ? std::clamp(block.firstColumn - state.firstColumn, x0, x1) : x1;
-  const int c1 = held ? std::clamp(block.firstColumn + block.columns - state.firstColumn, c0, x1) : x1;
+  int c0 = x1;
+  int c1 = x1;
+  if (held) {
+    const auto& block = traces_.BlockOf(k);
+    c0 = std::clamp(block.firstColumn - state.firstColumn, x0, x1);
+    c1 = std::clamp(block.firstColumn + block.columns - state.firstColumn, c0, x1);
+  }
   const int a = c0 < c1 ? std::clamp(-firstSample, r0, r1) : r1;
   const int b = c0 < c1 ? std::clamp(band.samples - firstSample, a, r1) : r1;
   for (int r = r0; r < r1; ++r) {

@@ -6,6 +6,7 @@
 #include "axis/AxisFrame.h"
 #include "document/ProfileDocumentView.h"
 #include "platform/Canvas.h"
+#include "platform/Printing.h"
 #include "platform/ScrollBar.h"
 #include "profileview/BandLayout.h"
 #include "profileview/PrintLayout.h"
@@ -13,8 +14,8 @@
 #include "profileview/ProfileViewInteraction.h"
 #include "profileview/SampleColourMap.h"
 #include "profileview/TraceWindow.h"
+#include "profileview/TraceWindowLoader.h"
 #include "viewstate/DisplayedProfiles.h"
-#include "platform/Printing.h"
 
 namespace tarvix {
 
@@ -51,6 +52,8 @@ class CTarvixView : public ProfileDocumentView, public PrintableView {
 
   // The window showing the view, or none (headless rendering).
   void SetWindow(ProfileViewWindow* window) { window_ = window; }
+  // Where the trace windows are read: at once on this thread unless a runner is given.
+  void SetTaskRunner(TaskRunner& runner) { loader_.SetRunner(runner); }
 
   // What the user does in the view with the mouse and the keys.
   ProfileViewInteraction& Interaction() { return interaction_; }
@@ -75,8 +78,9 @@ class CTarvixView : public ProfileDocumentView, public PrintableView {
   // The radargram's rectangle in client coordinates; pulls the scroll position back where the
   // image would end short of the data.
   Rect ImageRect();
-  // Moves the trace window (and reads it again) when [column, column + width) lies outside it;
-  // false when the width cannot fit the window.
+  // Moves the trace window (and reads it again) when [column, column + width) lies outside it,
+  // and reads the next window ahead near an edge; false when the width cannot fit the window or
+  // the window is not read yet for these bands.
   bool WindowFor(int column, int width);
   // Paints the whole client area onto `canvas`, the off-screen image the window copies.
   void OnDraw(Canvas& canvas);
@@ -101,6 +105,8 @@ class CTarvixView : public ProfileDocumentView, public PrintableView {
   const ScrollBarState& VerticalBar() const { return vertical_; }
   const ProfileImage& Image() const { return image_; }
   const TraceWindow& Traces() const { return traces_; }
+  // Whether the traces wanted are still being read, and the image shows what it has meanwhile.
+  bool TracesPending() const { return loader_.Waiting(); }
   ImageUpdate LastImageUpdate() const { return update_; }
   const AxisFrame& Axes() const { return axes_; }
 
@@ -115,6 +121,9 @@ class CTarvixView : public ProfileDocumentView, public PrintableView {
 
   ScrollPosition Current() const;
   void ApplyScrollBars();
+  TraceWindowRequest RequestFor(const std::vector<DisplayedProfile>& bands, int start) const;
+  // Asks for the window the scrolling heads to once the view is this near its edge.
+  void ReadAhead(const std::vector<DisplayedProfile>& bands, int column, int width);
 
   void UpdateImage(const BandLayout& layout);
   // Pixels [x0, x1) × [r0, r1) of band k; `held` tells whether the window holds its columns.
@@ -136,6 +145,13 @@ class CTarvixView : public ProfileDocumentView, public PrintableView {
   ScrollBarState vertical_;
   ProfileImage image_;
   TraceWindow traces_;
+  TraceWindowLoader loader_{traces_};
+  // The start the window is to have, chosen as the scrolling reaches it; the window shown keeps
+  // its own start until the wanted one is read.
+  int wantedStart_ = 0;
+  // Which way the view scrolled last, from the column it was last asked for.
+  int lastColumn_ = 0;
+  int scrollDirection_ = 0;
   SampleColourMap colours_;
   unsigned colourGeneration_ = 0;
   ImageSource imageSource_;

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "model/TraceSource.h"
 #include "profileview/Migration.h"
 #include "viewstate/DisplayedProfiles.h"
 
@@ -18,6 +20,8 @@ struct TraceReading {
   bool migrate = false;
   double velocity = 0.0;
   int zeroLevel = 0;
+
+  bool operator==(const TraceReading&) const = default;
 };
 
 // Reads `count` display columns of a band from `firstColumn` on into `block` (count × samples
@@ -26,6 +30,29 @@ void ReadDisplayColumns(const DisplayedProfile& band, std::int16_t* block, int f
                         bool filtered);
 void ReadDisplayColumns(const DisplayedProfile& band, std::int32_t* block, int firstColumn, int count,
                         bool filtered);
+
+// Whether every band has the first band's sample count (the view warns when not).
+bool SameSampleCounts(std::span<const DisplayedProfile> bands);
+
+// A band of a window to read: where its traces lie in the display and what reading and migrating
+// them takes, by value. The band's profile pointer only names the band; a load never follows it.
+struct TraceWindowBand {
+  DisplayedProfile shown;
+  TraceSource source;
+  MigrationParameters migration;
+};
+
+// Everything a window's load needs, taken on the user-interface thread so the load may run on any.
+struct TraceWindowRequest {
+  int start = 0;
+  TraceReading reading;
+  std::vector<TraceWindowBand> bands;
+
+  static TraceWindowRequest Of(std::span<const DisplayedProfile> bands, const TraceReading& reading,
+                               int start);
+  // Whether both read the same traces the same way.
+  bool SameAs(const TraceWindowRequest& other) const;
+};
 
 // The traces the profile view keeps of its displayed profiles: 4000 display columns from a start
 // column shared by every band, one block per band, trace-major within the block. A block holds only
@@ -49,9 +76,15 @@ class TraceWindow {
   // Reads every band's block again from `start`; false when a band's sample count differs from the
   // first band's (its block is still filled, with its own count).
   bool Load(std::span<const DisplayedProfile> bands, const TraceReading& reading);
+  // Reads the window a request asks for, touching nothing but the request, the result and
+  // `migration`: a background load runs it on a block no other thread sees.
+  static TraceWindow Read(const TraceWindowRequest& request, Migration& migration);
+  // Takes the traces of a window read elsewhere in place of its own.
+  void Adopt(TraceWindow&& loaded);
 
   // True when [column, column + width) lies beyond the window, so a new start is to be chosen.
-  bool Leaves(int column, int width) const;
+  bool Leaves(int column, int width) const { return !Holds(start, column, width); }
+  static bool Holds(int start, int column, int width);
   // The start that holds [column, column + width): the 4000-column step it falls in, else the
   // step half a window on, else the column itself.
   static int StartFor(int column, int width);
@@ -62,6 +95,11 @@ class TraceWindow {
 
   // Whether the window was loaded for exactly these bands (profiles and sample counts).
   bool HoldsBands(std::span<const DisplayedProfile> bands) const;
+  // Whether the window was read as the request asks.
+  bool ReadFor(const TraceWindowRequest& request) const { return request_ && request_->SameAs(request); }
+  // Marks the traces as read before a change no request shows (a filter chain edited), so that
+  // the next request reads them again; they are shown until then.
+  void Outdate() { request_.reset(); }
   const Block& BlockOf(std::size_t band) const { return blocks_.at(band); }
 
   bool IsWide() const { return wide_; }
@@ -76,8 +114,7 @@ class TraceWindow {
 
  private:
   template <typename Sample>
-  void LoadBlocks(std::vector<Sample>& samples, std::span<const DisplayedProfile> bands,
-                  const TraceReading& reading);
+  void LoadBlocks(std::vector<Sample>& samples, const TraceWindowRequest& request, Migration& migration);
 
   bool wide_ = false;
   std::vector<std::int16_t> samples16_;
@@ -85,7 +122,9 @@ class TraceWindow {
   std::vector<Block> blocks_;
   std::vector<const KRadarProfile*> profiles_;
   std::vector<int> sampleCounts_;
-  Migration migration_;
+  // What the window was read for, without its shares of the data files.
+  std::optional<TraceWindowRequest> request_;
+  std::unique_ptr<Migration> migration_;
   int blocksRead_ = 0;
   unsigned generation_ = 0;
 };

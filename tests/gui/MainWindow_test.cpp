@@ -106,6 +106,9 @@ class MainWindowTest : public ::testing::Test {
   // The client area painted now.
   const QImage& Painted() {
     View().repaint();
+    // The traces are read in the background; the image is final once they have arrived.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !View().View().TracesPending(); }));
+    View().repaint();
     return View().Frame();
   }
 

@@ -8,19 +8,12 @@ namespace tarvix {
 namespace {
 
 using testing::RecordingCanvas;
+using testing::SameImage;
 using testing::ViewFixture;
 using Op = RecordingCanvas::Op;
 
 // Samples whose colours vary along both the trace and the sample, so a misplaced strip shows.
 std::int32_t Texture(int trace, int sample) { return ((trace * 7 + sample * 13) % 64 - 32) * 1024; }
-
-bool SameImage(const ProfileImage& a, const ProfileImage& b) {
-  if (!a.HasSize(b.Width(), b.Height())) return false;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-  return true;
-}
 
 // Two bands of 300 rows, 800 columns wide, scrolled into the middle of the data.
 struct ScrollFixture : ViewFixture {
@@ -46,10 +39,10 @@ TEST(ProfileViewPaintTest, ScrollingRecomputesOnlyTheUncoveredStrips) {
   const struct {
     int dx, dy, columns, rows;
   } cases[] = {
-      {10, 0, 10, 0},   {-10, 0, 10, 0}, {0, 7, 0, 7},     {0, -7, 0, 7},  {10, 5, 10, 5},
-      {-3, -299, 3, 299}, {800, 0, 800, 0},                // a whole page still shifts
-      {801, 0, 800, 0},                                     // beyond a page: everything
-      {10, 301, 800, 0}, {801, 5, 800, 0},                  // either beyond: everything
+      {10, 0, 10, 0},    {-10, 0, 10, 0},    {0, 7, 0, 7},     {0, -7, 0, 7},
+      {10, 5, 10, 5},    {-3, -299, 3, 299}, {800, 0, 800, 0},  // a whole page still shifts
+      {801, 0, 800, 0},                                         // beyond a page: everything
+      {10, 301, 800, 0}, {801, 5, 800, 0},                      // either beyond: everything
       {0, 0, 800, 0},
   };
   for (const auto& c : cases) {
@@ -165,7 +158,7 @@ TEST(ProfileViewPaintTest, AxesFollowTheLastProfileAndTheUnits) {
     EXPECT_EQ(axes.xTitle, c.xTitle);
     EXPECT_EQ(axes.yTitle, c.yTitle);
     EXPECT_EQ(axes.plotRect, (Rect{50, 50, 850, 50}));  // 4 rows, less the 4 the axes leave
-    EXPECT_EQ(axes.dataRect.x0, -50);  // column 150, crossing at 200
+    EXPECT_EQ(axes.dataRect.x0, -50);                   // column 150, crossing at 200
     EXPECT_EQ(axes.dataRect.x1, 750);
     EXPECT_DOUBLE_EQ(axes.unitsPerPixel.x, c.units ? 0.05 / 0.3048 : 0.05);
     EXPECT_NEAR(axes.unitsPerPixel.y, c.unitY, 1e-12);

@@ -23,6 +23,14 @@ inline std::int32_t TraceTone(int trace, int) { return 1024 * (trace % 16 + 1); 
 // The grey ramp's colour of a palette entry.
 constexpr Colour GreyEntry(int entry) { return static_cast<Colour>(entry) * 0x040404u; }
 
+inline bool SameImage(const ProfileImage& a, const ProfileImage& b) {
+  if (!a.HasSize(b.Width(), b.Height())) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+  return true;
+}
+
 // A document with a profile view over profiles written into a temporary folder, one set per
 // baseline, 16-bit data unless asked otherwise.
 struct ViewFixture {
