@@ -7,6 +7,8 @@
 #include <barrier>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
@@ -59,6 +61,27 @@ void RunPhases(std::span<const Phase> phases) {
   }
   work();
   for (auto& thread : pool) thread.join();
+}
+
+// Positions [p0, p1) of a row from the positions `runs` runs before or after them (runs < 0 or
+// > 0): each vector moves by that many segments, and segments past the first or last are zero.
+// One flat copy moves every vector at once; the lanes it filled from a neighbouring vector
+// are then cleared.
+void CopyRuns(float* row, int p0, int p1, int positions, int runs) {
+  constexpr int n = MigrationBlock::kSegments;
+  float* to = row + p0 * n;
+  const std::size_t floats = static_cast<std::size_t>(p1 - p0) * n;
+  if (std::abs(runs) >= n) {
+    std::fill_n(to, floats, 0.0f);
+    return;
+  }
+  const float* from = row + (p0 - runs * positions) * n;
+  if (runs > 0)
+    std::memcpy(to, from + runs, (floats - runs) * sizeof(float));
+  else
+    std::memcpy(to - runs, from, (floats + runs) * sizeof(float));
+  const int clear0 = runs > 0 ? n - runs : 0;
+  for (float* v = to; v < to + floats; v += n) std::fill_n(v + clear0, std::abs(runs), 0.0f);
 }
 
 }  // namespace
@@ -117,7 +140,8 @@ template <typename Sample>
 void MigrationBlock::Migrate(Sample* block, int samples, const LaneSums& sums) {
   std::vector<float> largest(depths_, 0.0f);
   const Phase phases[] = {
-      {Chunks(kPad + positions_ + kPad, kBand), [&](int band) { LoadBand(block, samples, band); }},
+      {Chunks(positions_, kBand), [&](int band) { LoadBand(block, samples, band); }},
+      {Chunks(depths_, kBand), [&](int band) { PadRows(band); }},
       {static_cast<int>(largest.size()), [&](int depth) { largest[depth] = MigrateDepth(depth, sums); }},
       {Chunks(positions_, kBand),
        [&](int band) { StoreBand(block, samples, band, *std::max_element(largest.begin(), largest.end())); }},
@@ -125,23 +149,34 @@ void MigrationBlock::Migrate(Sample* block, int samples, const LaneSums& sums) {
   RunPhases(phases);
 }
 
-// Fills the band's positions of every row, padding included, and marks the live traces.
+// Fills the band's positions of every row and marks the live traces.
 template <typename Sample>
 void MigrationBlock::LoadBand(const Sample* block, int samples, int band) {
-  const int p0 = band * kBand - kPad;
-  const int p1 = std::min(p0 + kBand, positions_ + kPad);
-  const auto trace = [&](int p, int s) -> const Sample* {
-    const int j = TraceAt(p, s);
-    return j >= 0 && j < count_ ? block + static_cast<std::size_t>(j) * samples + plan_->FirstRow() : nullptr;
-  };
-  for (int p = std::max(p0, 0); p < std::min(p1, positions_); ++p)
-    for (int s = 0; s < kSegments; ++s)
-      if (const Sample* t = trace(p, s))
-        live_[p * kSegments + s] = std::any_of(t, t + depths_, [](Sample v) { return v != 0; }) ? 1.0f : 0.0f;
+  const int p0 = band * kBand;
+  const int p1 = std::min(p0 + kBand, positions_);
   for (int p = p0; p < p1; ++p) {
     const Sample* traces[kTileSide];
-    for (int s = 0; s < kSegments; ++s) traces[s] = trace(p, s);
+    for (int s = 0; s < kSegments; ++s) {
+      const int j = TraceAt(p, s);
+      traces[s] = j < count_ ? block + static_cast<std::size_t>(j) * samples + plan_->FirstRow() : nullptr;
+      if (traces[s])
+        live_[p * kSegments + s] =
+            std::any_of(traces[s], traces[s] + depths_, [](Sample v) { return v != 0; }) ? 1.0f : 0.0f;
+    }
     TracesToRows(traces, depths_, Row(0) + p * kSegments, stride_);
+  }
+}
+
+// Fills the padding of the band's rows from the rows' own positions: a padding position holds
+// traces of a neighbouring run, the same position of a run a few segments away, and zero past
+// the block's ends. Copying them is cheaper than converting those traces again.
+void MigrationBlock::PadRows(int band) {
+  const int P = positions_;
+  for (int k = band * kBand; k < std::min((band + 1) * kBand, depths_); ++k) {
+    for (int runs = 1; (runs - 1) * P < kPad; ++runs) {
+      CopyRuns(Row(k), std::max(-runs * P, -kPad), -(runs - 1) * P, P, -runs);
+      CopyRuns(Row(k), runs * P, std::min((runs + 1) * P, P + kPad), P, runs);
+    }
   }
 }
 

@@ -51,6 +51,7 @@ class MigrationBlock {
   int TermsAt(int depth, int trace) const;
   template <typename Sample>
   void LoadBand(const Sample* block, int samples, int band);
+  void PadRows(int band);
   // Returns the largest magnitude of the depth's result.
   float MigrateDepth(int depth, const LaneSums& sums);
   void DivideByTerms(int depth, int position, int lanes, const float* sum, float* out) const;
