@@ -117,8 +117,7 @@ Rect CTarvixView::ImageRect() {
   if (bands.empty() || bands.back().samples == 0) return client;
 
   auto& state = doc_.state;
-  int end = 0;
-  for (const auto& band : bands) end = std::max(end, band.EndColumn());
+  const int end = EndColumnOf(bands);
   const int n = static_cast<int>(bands.size());
   const int firstSamples = bands.front().samples;
   const int w = client.Width();
@@ -169,11 +168,8 @@ void CTarvixView::SetupScrollBars() {
   if (bands.empty()) return;
   auto& state = doc_.state;
   int largestShift = bands.front().shift;
-  int maxColumn = bands.front().EndColumn();
-  for (const auto& band : bands) {
-    largestShift = std::max(largestShift, band.shift);
-    maxColumn = std::max(maxColumn, band.EndColumn());
-  }
+  for (const auto& band : bands) largestShift = std::max(largestShift, band.shift);
+  const int maxColumn = EndColumnOf(bands);
   const int minColumn = -largestShift;
   if (state.firstColumn < minColumn || state.firstColumn > maxColumn) state.firstColumn = minColumn;
   previousScroll = Current();
@@ -281,9 +277,7 @@ std::optional<PrintLayout> CTarvixView::PrintLayoutFor(const PaperPage& paper) {
 int CTarvixView::OnPreparePrinting(const PaperPage& paper) {
   const auto layout = PrintLayoutFor(paper);
   if (!layout) return 1;
-  int end = 0;
-  for (const auto& band : Displayed()) end = std::max(end, band.EndColumn());
-  return layout->PageCount(end);
+  return layout->PageCount(EndColumnOf(Displayed()));
 }
 
 void CTarvixView::OnPrint(Canvas& canvas, const PaperPage& paper, int page) {

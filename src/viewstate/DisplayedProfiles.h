@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <vector>
 
 namespace tarvix {
@@ -24,6 +25,13 @@ struct DisplayedProfile {
   // One past the last display column in use.
   int EndColumn() const { return traces - shift; }
 };
+
+// One past the last display column any of the bands uses; 0 when there are none.
+inline int EndColumnOf(const std::vector<DisplayedProfile>& bands) {
+  int end = 0;
+  for (const auto& band : bands) end = std::max(end, band.EndColumn());
+  return end;
+}
 
 // How many profiles of the shown set the view stacks: up to `maxProfile` from the first shown.
 int DisplayedCount(const KTarvixProject& project, const DisplayState& state, int maxProfile);
