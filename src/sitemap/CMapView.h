@@ -6,13 +6,13 @@
 #include "document/Commands.h"
 #include "document/MapDocumentView.h"
 #include "platform/Canvas.h"
+#include "platform/Printing.h"
 #include "sitemap/MapEvents.h"
 #include "sitemap/MapHoverIndex.h"
 #include "sitemap/MapPathCache.h"
 #include "sitemap/MapScrollBars.h"
 #include "sitemap/MapToolTip.h"
 #include "sitemap/MapTransform.h"
-#include "platform/Printing.h"
 
 namespace tarvix {
 
