@@ -108,30 +108,40 @@ bool MigrationBlock::Prepare(const MigrationParameters& parameters, int count) {
 }
 
 void MigrationBlock::AddWalks() {
-  terms_.clear();
+  runs_.clear();
+  weights_.clear();
   counts_.clear();
   walks_.clear();
   for (int k = 0; k < depths_; ++k) {
-    Walks w{terms_.size(), 0, counts_.size(), 0};
+    Walks w{runs_.size(), 0, weights_.size(), 0, counts_.size(), 0};
     AddWalk(k, 0, plan_->ForwardEnd(k));
     w.backwardCounts = counts_.size();
     AddWalk(k, 1, plan_->BackwardEnd(k));
-    w.termCount = terms_.size() - w.firstTerm;
+    w.runCount = runs_.size() - w.firstRun;
+    w.termCount = weights_.size() - w.firstWeight;
     walks_.push_back(w);
   }
   termsStride_ = stride_;
 }
 
-// A term's offset counts from the first float of the padding, where a sum's base points.
+// A term's offset counts from the first float of the padding, where a sum's base points. The
+// travel time grows with the offset, so the terms of one row are consecutive offsets: one run.
 void MigrationBlock::AddWalk(int depth, int first, int end) {
   const int sign = first == 0 ? +1 : -1;
   counts_.insert(counts_.end(), first + 1, 0);
+  int runRow = -1;
   for (int l = first; l < end; ++l) {
     const int F = plan_->TravelTime(depth, l);
     const bool inside = F < depths_;
-    if (inside)
-      terms_.push_back({static_cast<std::ptrdiff_t>(F) * stride_ + (kPad + sign * l) * kSegments,
-                        plan_->Weight(depth, l)});
+    if (inside) {
+      if (F == runRow) {
+        ++runs_.back().length;
+      } else {
+        runs_.push_back({static_cast<std::ptrdiff_t>(F) * stride_ + (kPad + sign * l) * kSegments, 1, sign});
+        runRow = F;
+      }
+      weights_.push_back(plan_->Weight(depth, l));
+    }
     counts_.push_back(counts_.back() + (inside ? 1 : 0));
   }
 }
@@ -194,7 +204,8 @@ float MigrationBlock::MigrateDepth(int depth, const LaneSums& sums) {
   alignas(64) float sum[kMaxLanes];
   float peaks[kMaxLanes] = {};
   for (int p = 0; p < positions_; p += sums.lanes / kSegments) {
-    sums.run(terms_.data() + w.firstTerm, w.termCount, rows_ + static_cast<std::size_t>(p) * kSegments, sum);
+    sums.run(runs_.data() + w.firstRun, w.runCount, weights_.data() + w.firstWeight,
+             rows_ + static_cast<std::size_t>(p) * kSegments, sum);
     float* out = Out(depth) + p * kSegments;
     DivideByTerms(depth, p, sums.lanes, sum, out);
     KeepLargestMagnitudes(out, sums.lanes, peaks);

@@ -19,7 +19,7 @@ namespace tarvix {
 // does not reach at the block's ends, and adding zero leaves a sum unchanged.
 class MigrationBlock {
  public:
-  static constexpr int kSegments = 16;  // the floats of the widest vector
+  static constexpr int kSegments = kPositionLanes;
 
   // Lays out count traces for the parameters, reusing the tables and memory of the previous
   // block where they fit. False when the geometry leaves the block as it is.
@@ -33,7 +33,9 @@ class MigrationBlock {
 
  private:
   struct Walks {
-    std::size_t firstTerm;  // into terms_
+    std::size_t firstRun;  // into runs_
+    std::size_t runCount;
+    std::size_t firstWeight;  // into weights_, one per term
     std::size_t termCount;
     // Into counts_: entry L is the number of terms with an offset below L, for the forward
     // walk's offsets 0 .. its end and then for the backward walk's.
@@ -71,7 +73,8 @@ class MigrationBlock {
   std::vector<float> out_;
   std::vector<float> live_;  // per position and segment: 1 where the trace has a non-zero input sample
   int termsStride_ = 0;      // the row stride the terms were made for, 0 before any
-  std::vector<MigrationTerm> terms_;
+  std::vector<MigrationRun> runs_;
+  std::vector<float> weights_;
   std::vector<int> counts_;
   std::vector<Walks> walks_;
 };

@@ -17,6 +17,17 @@ namespace {
 
 constexpr int kPortableLanes = 32;
 
+// Calls term(row, weight) for every term of the runs, in order.
+template <typename Term>
+[[gnu::always_inline]] inline void ForEachTerm(const MigrationRun* runs, std::size_t count, const float* weights,
+                                               const float* base, Term term) {
+  for (std::size_t r = 0; r < count; ++r) {
+    const float* row = base + runs[r].offset;
+    const std::ptrdiff_t step = runs[r].step * std::ptrdiff_t{kPositionLanes};
+    for (int i = 0; i < runs[r].length; ++i, row += step) term(row, *weights++);
+  }
+}
+
 #if defined(__GNUC__)
 typedef float Float4 __attribute__((vector_size(16)));
 typedef float Float8 __attribute__((vector_size(32)));
@@ -25,71 +36,130 @@ typedef float Float16 __attribute__((vector_size(64)));
 // Written with explicit vectors: the sums must stay in registers while the terms stream past,
 // which the optimiser's own rearrangements of the plain loop do not keep.
 template <typename Vector, int Registers>
-[[gnu::always_inline]] inline void SumVectors(const MigrationTerm* terms, std::size_t count,
+[[gnu::always_inline]] inline void SumVectors(const MigrationRun* runs, std::size_t count, const float* weights,
                                               const float* base, float* out) {
   constexpr int kWidth = sizeof(Vector) / sizeof(float);
   Vector sum[Registers] = {};
-  for (std::size_t t = 0; t < count; ++t) {
-    const float* row = base + terms[t].offset;
-    const Vector w = terms[t].weight - Vector{};  // the weight in every lane
+  ForEachTerm(runs, count, weights, base, [&](const float* row, float weight) {
+    const Vector w = weight - Vector{};  // the weight in every lane
     for (int r = 0; r < Registers; ++r) {
       Vector x;
       std::memcpy(&x, row + r * kWidth, sizeof x);
       sum[r] += x * w;
     }
-  }
+  });
   std::memcpy(out, sum, sizeof sum);
 }
 
-void SumPortable(const MigrationTerm* terms, std::size_t count, const float* base, float* sum) {
-  SumVectors<Float4, 8>(terms, count, base, sum);
+void SumPortable(const MigrationRun* runs, std::size_t count, const float* weights, const float* base,
+                 float* sum) {
+  SumVectors<Float4, 8>(runs, count, weights, base, sum);
 }
 #else
-void SumPortable(const MigrationTerm* terms, std::size_t count, const float* base, float* out) {
+void SumPortable(const MigrationRun* runs, std::size_t count, const float* weights, const float* base,
+                 float* out) {
   float sum[kPortableLanes] = {};
-  for (std::size_t t = 0; t < count; ++t) {
-    const float* row = base + terms[t].offset;
-    for (int v = 0; v < kPortableLanes; ++v) sum[v] += row[v] * terms[t].weight;
-  }
+  ForEachTerm(runs, count, weights, base, [&](const float* row, float weight) {
+    for (int v = 0; v < kPortableLanes; ++v) sum[v] += row[v] * weight;
+  });
   std::memcpy(out, sum, sizeof sum);
 }
 #endif
 
 #ifdef TARVIX_AVX_SUMS
-[[gnu::target("avx")]] void SumAvx(const MigrationTerm* terms, std::size_t count, const float* base,
-                                   float* sum) {
-  SumVectors<Float8, 8>(terms, count, base, sum);
-}
-
-[[gnu::target("avx512f")]] void SumAvx512(const MigrationTerm* terms, std::size_t count, const float* base,
-                                          float* sum) {
-  SumVectors<Float16, 8>(terms, count, base, sum);
+[[gnu::target("avx")]] void SumAvx(const MigrationRun* runs, std::size_t count, const float* weights,
+                                   const float* base, float* sum) {
+  SumVectors<Float8, 8>(runs, count, weights, base, sum);
 }
 
 // With fused multiply-adds each product is not rounded on its own, which may move a migrated
 // sample by one; they are twice as fast. Eight sums in flight hide the multiply-add's latency.
-[[gnu::target("avx2,fma")]] void SumFma256(const MigrationTerm* terms, std::size_t count, const float* base,
-                                           float* out) {
+[[gnu::target("avx2,fma")]] void SumFma256(const MigrationRun* runs, std::size_t count, const float* weights,
+                                           const float* base, float* out) {
   __m256 sum[8];
   for (auto& s : sum) s = _mm256_setzero_ps();
-  for (std::size_t t = 0; t < count; ++t) {
-    const float* row = base + terms[t].offset;
-    const __m256 w = _mm256_set1_ps(terms[t].weight);
-    for (int r = 0; r < 8; ++r) sum[r] = _mm256_fmadd_ps(_mm256_loadu_ps(row + 8 * r), w, sum[r]);
+  for (std::size_t n = 0; n < count; ++n) {
+    const float* row = base + runs[n].offset;
+    for (int i = 0; i < runs[n].length; ++i, row += runs[n].step * kPositionLanes) {
+      const __m256 w = _mm256_set1_ps(*weights++);
+      for (int r = 0; r < 8; ++r) sum[r] = _mm256_fmadd_ps(_mm256_loadu_ps(row + 8 * r), w, sum[r]);
+    }
   }
   for (int r = 0; r < 8; ++r) _mm256_storeu_ps(out + 8 * r, sum[r]);
 }
 
-[[gnu::target("avx512f")]] void SumFma512(const MigrationTerm* terms, std::size_t count, const float* base,
-                                          float* out) {
-  __m512 sum[8];
-  for (auto& s : sum) s = _mm512_setzero_ps();
-  for (std::size_t t = 0; t < count; ++t) {
-    const float* row = base + terms[t].offset;
-    const __m512 w = _mm512_set1_ps(terms[t].weight);
-    for (int r = 0; r < 8; ++r) sum[r] = _mm512_fmadd_ps(_mm512_loadu_ps(row + 16 * r), w, sum[r]);
+// With the widest vectors one position is one register, and eight neighbouring positions are
+// summed at once. Along a run each term reads the row one position further (or back) than the
+// term before, so the eight sums read seven of the vectors the previous term read: those stay
+// in a window of eight registers, and each term loads a single new vector.
+constexpr int kSlidePositions = 8;
+static_assert(kPositionLanes == 16, "a position is one 512-bit vector");
+
+template <bool Fused>
+[[gnu::target("avx512f"), gnu::always_inline]] inline __m512 MulAdd(__m512 x, __m512 w, __m512 sum) {
+  if constexpr (Fused)
+    return _mm512_fmadd_ps(x, w, sum);
+  else
+    return _mm512_add_ps(sum, _mm512_mul_ps(x, w));
+}
+
+// Term i of a run, i % 8 being Slot: sum j reads the vector j + i positions from the run's first
+// (j - i backward), which is kept in window slot (j ± i) % 8. Returns false after the last term;
+// otherwise the vector the next term needs and no slot holds replaces the one no later term reads.
+template <int Step, int Slot, bool Fused>
+[[gnu::target("avx512f"), gnu::always_inline]] inline bool SlideTerm(const float* first, int& i, int length,
+                                                                      const float* weights, __m512 (&window)[8],
+                                                                      __m512 (&sum)[8]) {
+  const __m512 w = _mm512_set1_ps(weights[i]);
+  for (int j = 0; j < kSlidePositions; ++j) sum[j] = MulAdd<Fused>(window[(j + Step * Slot) & 7], w, sum[j]);
+  if (++i == length) return false;
+  const int next = Step > 0 ? i + kSlidePositions - 1 : -i;
+  window[(Step > 0 ? Slot : 7 - Slot) & 7] = _mm512_loadu_ps(first + next * kPositionLanes);
+  return true;
+}
+
+template <int Step, bool Fused>
+[[gnu::target("avx512f"), gnu::always_inline]] inline void SlideRun(const float* first, int length,
+                                                                     const float* weights, __m512 (&sum)[8]) {
+  __m512 window[8];
+  for (int j = 0; j < kSlidePositions; ++j) window[j] = _mm512_loadu_ps(first + j * kPositionLanes);
+  for (int i = 0;;) {
+    if (!SlideTerm<Step, 0, Fused>(first, i, length, weights, window, sum)) break;
+    if (!SlideTerm<Step, 1, Fused>(first, i, length, weights, window, sum)) break;
+    if (!SlideTerm<Step, 2, Fused>(first, i, length, weights, window, sum)) break;
+    if (!SlideTerm<Step, 3, Fused>(first, i, length, weights, window, sum)) break;
+    if (!SlideTerm<Step, 4, Fused>(first, i, length, weights, window, sum)) break;
+    if (!SlideTerm<Step, 5, Fused>(first, i, length, weights, window, sum)) break;
+    if (!SlideTerm<Step, 6, Fused>(first, i, length, weights, window, sum)) break;
+    if (!SlideTerm<Step, 7, Fused>(first, i, length, weights, window, sum)) break;
   }
-  for (int r = 0; r < 8; ++r) _mm512_storeu_ps(out + 16 * r, sum[r]);
+}
+
+template <bool Fused>
+[[gnu::target("avx512f"), gnu::always_inline]] inline void SlideRuns(const MigrationRun* runs, std::size_t count,
+                                                                      const float* weights, const float* base,
+                                                                      float* out) {
+  __m512 sum[kSlidePositions];
+  for (auto& s : sum) s = _mm512_setzero_ps();
+  for (std::size_t r = 0; r < count; ++r) {
+    const float* first = base + runs[r].offset;
+    if (runs[r].step > 0)
+      SlideRun<+1, Fused>(first, runs[r].length, weights, sum);
+    else
+      SlideRun<-1, Fused>(first, runs[r].length, weights, sum);
+    weights += runs[r].length;
+  }
+  for (int j = 0; j < kSlidePositions; ++j) _mm512_storeu_ps(out + j * kPositionLanes, sum[j]);
+}
+
+[[gnu::target("avx512f")]] void SumAvx512(const MigrationRun* runs, std::size_t count, const float* weights,
+                                          const float* base, float* sum) {
+  SlideRuns<false>(runs, count, weights, base, sum);
+}
+
+[[gnu::target("avx512f")]] void SumFma512(const MigrationRun* runs, std::size_t count, const float* weights,
+                                          const float* base, float* sum) {
+  SlideRuns<true>(runs, count, weights, base, sum);
 }
 #endif
 

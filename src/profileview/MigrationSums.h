@@ -4,20 +4,28 @@
 
 namespace tarvix {
 
-// One weighted term of a depth's migration: the input row, shifted by the trace offset, as a
-// distance in floats from a sum's base.
-struct MigrationTerm {
+// Floats at one position of the layout: one sample of every run of traces, a vector's worth.
+constexpr int kPositionLanes = 16;
+
+// Consecutive terms of a depth's migration that read one input row: term i reads it shifted by
+// i × step positions from the first term's shift, which lies offset floats from a sum's base.
+// A sum of neighbouring positions then reads, at the next term, what its neighbour read at this
+// one.
+struct MigrationRun {
   std::ptrdiff_t offset;
-  float weight;
+  int length;
+  int step;  // +1 or -1
 };
 
 constexpr int kMaxLanes = 128;
 
-// Sums a depth's terms for `lanes` consecutive floats of the layout (a multiple of 16) starting
-// at base: sum[v] = the terms' row[v] × weight, added in the order of the terms.
+// Sums a depth's terms for `lanes` consecutive floats of the layout (whole positions) starting at
+// base: sum[v] = the terms' row[v] × weight, added in the order of the runs and of the terms in
+// each, the weights of all terms in that order.
 struct LaneSums {
   int lanes;
-  void (*run)(const MigrationTerm* terms, std::size_t count, const float* base, float* sum);
+  void (*run)(const MigrationRun* runs, std::size_t count, const float* weights, const float* base,
+              float* sum);
   // Fused multiply-adds round each product with its sum, so a sum may differ in its last bit.
   bool fused;
 };
