@@ -10,11 +10,11 @@
 #include "ViewFixture.h"
 #include "support/ProjectBuilder.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TARVIX_ADDRESS_SANITIZER 1
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TARVIX_SANITIZER_SHADOW 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARVIX_ADDRESS_SANITIZER 1
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TARVIX_SANITIZER_SHADOW 1
 #endif
 #endif
 
@@ -182,9 +182,9 @@ TEST(TraceWindowTest, AWidthTheWindowCannotHoldShowsTheColourOfZeroWithoutReadin
 // Headers may claim any number of samples and traces: opening and showing the project stays within
 // a few hundred megabytes of address space, whatever they claim.
 TEST(TraceWindowTest, HeadersClaimingAnyNumberOfSamplesStayWithinAFewHundredMegabytes) {
-#ifdef TARVIX_ADDRESS_SANITIZER
-  GTEST_SKIP()
-      << "AddressSanitizer reserves terabytes of address space, so no address-space limit can be set";
+#ifdef TARVIX_SANITIZER_SHADOW
+  GTEST_SKIP() << "the sanitizer's shadow memory reserves terabytes of address space, so no "
+                  "address-space limit can be set";
 #endif
   ViewFixture f;
   for (const char* name : {"deep1", "deep2", "deep3"}) {
