@@ -1,5 +1,7 @@
 #include "profileview/MigrationSums.h"
 
+#include "profileview/WidestVectors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -19,8 +21,8 @@ constexpr int kPortableLanes = 32;
 
 // Calls term(row, weight) for every term of the runs, in order.
 template <typename Term>
-[[gnu::always_inline]] inline void ForEachTerm(const MigrationRun* runs, std::size_t count, const float* weights,
-                                               const float* base, Term term) {
+[[gnu::always_inline]] inline void ForEachTerm(const MigrationRun* runs, std::size_t count,
+                                               const float* weights, const float* base, Term term) {
   for (std::size_t r = 0; r < count; ++r) {
     const float* row = base + runs[r].offset;
     const std::ptrdiff_t step = runs[r].step * std::ptrdiff_t{kPositionLanes};
@@ -36,8 +38,8 @@ typedef float Float16 __attribute__((vector_size(64)));
 // Written with explicit vectors: the sums must stay in registers while the terms stream past,
 // which the optimiser's own rearrangements of the plain loop do not keep.
 template <typename Vector, int Registers>
-[[gnu::always_inline]] inline void SumVectors(const MigrationRun* runs, std::size_t count, const float* weights,
-                                              const float* base, float* out) {
+[[gnu::always_inline]] inline void SumVectors(const MigrationRun* runs, std::size_t count,
+                                              const float* weights, const float* base, float* out) {
   constexpr int kWidth = sizeof(Vector) / sizeof(float);
   Vector sum[Registers] = {};
   ForEachTerm(runs, count, weights, base, [&](const float* row, float weight) {
@@ -108,8 +110,8 @@ template <bool Fused>
 // otherwise the vector the next term needs and no slot holds replaces the one no later term reads.
 template <int Step, int Slot, bool Fused>
 [[gnu::target("avx512f"), gnu::always_inline]] inline bool SlideTerm(const float* first, int& i, int length,
-                                                                      const float* weights, __m512 (&window)[8],
-                                                                      __m512 (&sum)[8]) {
+                                                                     const float* weights,
+                                                                     __m512 (&window)[8], __m512 (&sum)[8]) {
   const __m512 w = _mm512_set1_ps(weights[i]);
   for (int j = 0; j < kSlidePositions; ++j) sum[j] = MulAdd<Fused>(window[(j + Step * Slot) & 7], w, sum[j]);
   if (++i == length) return false;
@@ -120,7 +122,7 @@ template <int Step, int Slot, bool Fused>
 
 template <int Step, bool Fused>
 [[gnu::target("avx512f"), gnu::always_inline]] inline void SlideRun(const float* first, int length,
-                                                                     const float* weights, __m512 (&sum)[8]) {
+                                                                    const float* weights, __m512 (&sum)[8]) {
   __m512 window[8];
   for (int j = 0; j < kSlidePositions; ++j) window[j] = _mm512_loadu_ps(first + j * kPositionLanes);
   for (int i = 0;;) {
@@ -136,9 +138,9 @@ template <int Step, bool Fused>
 }
 
 template <bool Fused>
-[[gnu::target("avx512f"), gnu::always_inline]] inline void SlideRuns(const MigrationRun* runs, std::size_t count,
-                                                                      const float* weights, const float* base,
-                                                                      float* out) {
+[[gnu::target("avx512f"), gnu::always_inline]] inline void SlideRuns(const MigrationRun* runs,
+                                                                     std::size_t count, const float* weights,
+                                                                     const float* base, float* out) {
   __m512 sum[kSlidePositions];
   for (auto& s : sum) s = _mm512_setzero_ps();
   for (std::size_t r = 0; r < count; ++r) {
@@ -182,12 +184,6 @@ std::vector<LaneSums> AvailableLaneSums() {
 #endif
   return sums;
 }
-
-#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__i386__))
-#define TARVIX_WIDEST_VECTORS [[gnu::target_clones("avx512f", "avx2", "default")]]
-#else
-#define TARVIX_WIDEST_VECTORS
-#endif
 
 TARVIX_WIDEST_VECTORS void DivideSums(const float* __restrict sum, float terms, const float* __restrict live,
                                       int lanes, float* __restrict out) {

@@ -1,5 +1,7 @@
 #include "profileview/MigrationTile.h"
 
+#include "profileview/WidestVectors.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -110,8 +112,6 @@ template <typename Sample>
   if (k0 < depths) ToTracesTile<false>(row, stride, k0, depths - k0, largest, traces);
 }
 
-#define TARVIX_TILE_TARGETS [[gnu::target_clones("avx512f", "avx2", "default")]]
-
 #else
 
 // Elsewhere element by element.
@@ -131,29 +131,27 @@ void ToTraces(const float* row, std::ptrdiff_t stride, int depths, float largest
           largest == 0.0f ? Sample{0} : Truncate<Sample>(row[k * stride + s] / largest * kFullScale<Sample>);
 }
 
-#define TARVIX_TILE_TARGETS
-
 #endif
 
 }  // namespace
 
-TARVIX_TILE_TARGETS void TracesToRows(const std::int16_t* const (&traces)[kTileSide], int depths, float* row,
-                                      std::ptrdiff_t stride) {
+TARVIX_WIDEST_VECTORS void TracesToRows(const std::int16_t* const (&traces)[kTileSide], int depths,
+                                        float* row, std::ptrdiff_t stride) {
   ToRows(traces, depths, row, stride);
 }
 
-TARVIX_TILE_TARGETS void TracesToRows(const std::int32_t* const (&traces)[kTileSide], int depths, float* row,
-                                      std::ptrdiff_t stride) {
+TARVIX_WIDEST_VECTORS void TracesToRows(const std::int32_t* const (&traces)[kTileSide], int depths,
+                                        float* row, std::ptrdiff_t stride) {
   ToRows(traces, depths, row, stride);
 }
 
-TARVIX_TILE_TARGETS void RowsToTraces(const float* row, std::ptrdiff_t stride, int depths, float largest,
-                                      std::int16_t* const (&traces)[kTileSide]) {
+TARVIX_WIDEST_VECTORS void RowsToTraces(const float* row, std::ptrdiff_t stride, int depths, float largest,
+                                        std::int16_t* const (&traces)[kTileSide]) {
   ToTraces(row, stride, depths, largest, traces);
 }
 
-TARVIX_TILE_TARGETS void RowsToTraces(const float* row, std::ptrdiff_t stride, int depths, float largest,
-                                      std::int32_t* const (&traces)[kTileSide]) {
+TARVIX_WIDEST_VECTORS void RowsToTraces(const float* row, std::ptrdiff_t stride, int depths, float largest,
+                                        std::int32_t* const (&traces)[kTileSide]) {
   ToTraces(row, stride, depths, largest, traces);
 }
 
