@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QProgressDialog>
 
 namespace tarvix::testing {
 
@@ -32,6 +33,8 @@ void ModalScript::Poll() {
     return;
   }
   if (modal == nullptr || !modal->isVisible() || modal == handled_) return;
+  // A progress window asks nothing; it comes up only when the work is slow, as on a busy machine.
+  if (qobject_cast<QProgressDialog*>(modal)) return;
   handled_ = modal;
   if (steps_.empty()) {
     ADD_FAILURE() << "an unexpected " << modal->metaObject()->className()

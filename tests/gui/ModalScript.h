@@ -10,7 +10,8 @@
 namespace tarvix::testing {
 
 // Plays the steps, in order, on the modal windows (dialogs, message boxes) as they come up: each
-// step gets the next newly shown modal window, from inside its event loop. A script that is not
+// step gets the next newly shown modal window, from inside its event loop; progress windows are
+// passed over. A script that is not
 // finished in time, or a modal window that comes up after the last step, fails the test and is
 // rejected, so a test never hangs. One script at a time: scope each to the call it drives.
 class ModalScript {
