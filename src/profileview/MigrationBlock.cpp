@@ -125,23 +125,23 @@ void MigrationBlock::AddWalks() {
 }
 
 // A term's offset counts from the first float of the padding, where a sum's base points. The
-// travel time grows with the offset, so the terms of one row are consecutive offsets: one run.
+// travel time grows with the offset, so the terms of one row mostly follow one another: a run.
 void MigrationBlock::AddWalk(int depth, int first, int end) {
   const int sign = first == 0 ? +1 : -1;
   counts_.insert(counts_.end(), first + 1, 0);
-  int runRow = -1;
+  int runRow = -1;  // the row of the run the previous offset's term is in, -1 when it has none
   for (int l = first; l < end; ++l) {
     const int F = plan_->TravelTime(depth, l);
     const bool inside = F < depths_;
-    if (inside) {
-      if (F == runRow) {
-        ++runs_.back().length;
-      } else {
-        runs_.push_back({static_cast<std::ptrdiff_t>(F) * stride_ + (kPad + sign * l) * kSegments, 1, sign});
-        runRow = F;
-      }
-      weights_.push_back(plan_->Weight(depth, l));
+    if (!inside) {
+      runRow = -1;
+    } else if (F == runRow) {
+      ++runs_.back().length;
+    } else {
+      runs_.push_back({static_cast<std::ptrdiff_t>(F) * stride_ + (kPad + sign * l) * kSegments, 1, sign});
+      runRow = F;
     }
+    if (inside) weights_.push_back(plan_->Weight(depth, l));
     counts_.push_back(counts_.back() + (inside ? 1 : 0));
   }
 }
