@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "FileDialogAnswer.h"
 #include "DemoProgramTest.h"
 #include "ModalScript.h"
 #include "document/Commands.h"
@@ -49,10 +49,7 @@ Step SaveAs(const std::string& path, const char* filter) {
     auto* dialog = As<QFileDialog>(modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->nameFilters().value(0), QString::fromLatin1(filter));
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setText(QString::fromStdString(path));
-    static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept()
+    testing::TypeIntoFileDialog(*dialog, QString::fromStdString(path));
   };
 }
 

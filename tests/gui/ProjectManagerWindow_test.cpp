@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "FileDialogAnswer.h"
 #include "DemoProgramTest.h"
 #include "ModalScript.h"
 #include "document/Commands.h"
@@ -144,8 +145,7 @@ TEST_F(ProjectManagerWindowTest, NewBuildsAProjectOfThreeProfilesChosenAtOnce) {
           EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
           EXPECT_EQ(dialog->nameFilters().value(0), QStringLiteral("DORNEL (*.rd7)"));
           dialog->setDirectory(QString::fromStdString(c.folder));
-          Child<QLineEdit>(dialog, "fileNameEdit")->setText(chosen.join(QLatin1Char(' ')));
-          static_cast<QDialog*>(dialog)->accept();
+          testing::TypeIntoFileDialog(*dialog, chosen.join(QLatin1Char(' ')));
         },
         [&](QWidget* modal) {
           auto* dialog = As<ProjMngrDialog>(modal);  // back from the file dialog

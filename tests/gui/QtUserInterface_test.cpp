@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
 
+#include "FileDialogAnswer.h"
 #include "ModalScript.h"
 #include "support/TempDir.h"
 
@@ -177,10 +177,7 @@ ModalScript::Step SaveAs(const std::string& name) {
   return [name](QWidget* modal) {
     auto* dialog = As<QFileDialog>(modal);
     ASSERT_NE(dialog, nullptr);
-    auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(nameEdit, nullptr);
-    nameEdit->setText(QString::fromStdString(name));
-    static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept()
+    testing::TypeIntoFileDialog(*dialog, QString::fromStdString(name));
   };
 }
 
@@ -262,10 +259,7 @@ TEST(QtUserInterfaceOpenFileTest, OpensWithTheRequestedTitleFilterAndFolder) {
                                                     QStringLiteral("All files (*)")}));
       EXPECT_EQ(std::filesystem::path(dialog->directory().absolutePath().toStdString()), dir.Path());
       EXPECT_EQ(dialog->fileMode(), mode);
-      auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      ASSERT_NE(nameEdit, nullptr);
-      nameEdit->setText(QString::fromLatin1(names));
-      static_cast<QDialog*>(dialog)->accept();
+      testing::TypeIntoFileDialog(*dialog, QString::fromLatin1(names));
     };
   };
   {

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "FileDialogAnswer.h"
 #include "DemoProgramTest.h"
 #include "ModalScript.h"
 #include "document/Commands.h"
@@ -55,9 +56,7 @@ TEST_F(SegyWindowTest, ImportsSeveralSegyFilesFromTheFileMenu) {
          EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import SEG-Y"));
          EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
          dialog->setDirectory(QString::fromStdString(source_.Path().string()));
-         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-             ->setText(QStringLiteral("\"north.sgy\" \"south.sgy\""));
-         static_cast<QDialog*>(dialog)->accept();
+         testing::TypeIntoFileDialog(*dialog, QStringLiteral("\"north.sgy\" \"south.sgy\""));
        },
        [this](QWidget* modal) {
          auto* dialog = As<CSegyImportDlgDialog>(modal);
@@ -119,8 +118,7 @@ TEST_F(SegyWindowTest, ExportsTheProfileUnderTheMouseFromTheProfileViewsMenu) {
       auto* dialog = As<QFileDialog>(modal);
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(dialog->nameFilters().value(0), QStringLiteral("SEG-Y files (*.sgy)"));
-      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(path));
-      static_cast<QDialog*>(dialog)->accept();
+      testing::TypeIntoFileDialog(*dialog, QString::fromStdString(path));
     }});
     QTest::mouseClick(&view, Qt::RightButton, {}, at);
     EXPECT_TRUE(script.Done());

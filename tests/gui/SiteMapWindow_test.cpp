@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "FileDialogAnswer.h"
 #include "DemoProgramTest.h"
 #include "ModalScript.h"
 #include "document/CConvertDlg.h"
@@ -139,10 +140,8 @@ TEST_F(SiteMapWindowTest, AConvertedBaselineSurveyShowsInDegreesAndInUtm) {
       [&](QWidget* modal) {
         auto* dialog = As<QFileDialog>(modal);
         ASSERT_NE(dialog, nullptr);
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        proposed = name->text();
-        name->setText(QString::fromStdString(newProject));
-        static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept()
+        proposed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        testing::TypeIntoFileDialog(*dialog, QString::fromStdString(newProject));
       },
       [&](QWidget* modal) {
         auto* dialog = As<CConvertDlgDialog>(modal);
