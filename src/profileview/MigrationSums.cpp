@@ -33,7 +33,6 @@ template <typename Term>
 #if defined(__GNUC__)
 typedef float Float4 __attribute__((vector_size(16)));
 typedef float Float8 __attribute__((vector_size(32)));
-typedef float Float16 __attribute__((vector_size(64)));
 
 // Written with explicit vectors: the sums must stay in registers while the terms stream past,
 // which the optimiser's own rearrangements of the plain loop do not keep.
@@ -76,6 +75,7 @@ void SumPortable(const MigrationRun* runs, std::size_t count, const float* weigh
 
 // With fused multiply-adds each product is not rounded on its own, which may move a migrated
 // sample by one; they are twice as fast. Eight sums in flight hide the multiply-add's latency.
+// The walk is written out: a lambda would not be compiled for this function's target.
 [[gnu::target("avx2,fma")]] void SumFma256(const MigrationRun* runs, std::size_t count, const float* weights,
                                            const float* base, float* out) {
   __m256 sum[8];
