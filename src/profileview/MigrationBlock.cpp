@@ -25,7 +25,7 @@ static_assert(kMaxLanes % MigrationBlock::kSegments == 0, "a summation covers wh
 // is then read or written in short contiguous pieces, each row a vector at a time.
 constexpr int kBand = 16;
 static_assert(kTileSide == MigrationBlock::kSegments, "a tile holds one sample of every segment");
-// Positions of the widest summation: every run is a whole number of them.
+// Positions of the widest summation: every segment is a whole number of them.
 constexpr int kWidestSum = kMaxLanes / MigrationBlock::kSegments;
 
 int Chunks(int items, int size) { return (items + size - 1) / size; }
@@ -63,25 +63,25 @@ void RunPhases(std::span<const Phase> phases) {
   for (auto& thread : pool) thread.join();
 }
 
-// Positions [p0, p1) of a row from the positions `runs` runs before or after them (runs < 0 or
-// > 0): each vector moves by that many segments, and segments past the first or last are zero.
-// One flat copy moves every vector at once; the lanes it filled from a neighbouring vector
-// are then cleared.
-void CopyRuns(float* row, int p0, int p1, int positions, int runs) {
+// Positions [p0, p1) of a row from the positions `segments` segments before or after them
+// (segments < 0 or > 0): each vector moves by that many lanes, and lanes past the first or last
+// segment are zero. One flat copy moves every vector at once; the lanes it filled from a
+// neighbouring vector are then cleared.
+void CopySegments(float* row, int p0, int p1, int positions, int segments) {
   constexpr int n = MigrationBlock::kSegments;
   float* to = row + p0 * n;
   const std::size_t floats = static_cast<std::size_t>(p1 - p0) * n;
-  if (std::abs(runs) >= n) {
+  if (std::abs(segments) >= n) {
     std::fill_n(to, floats, 0.0f);
     return;
   }
-  const float* from = row + (p0 - runs * positions) * n;
-  if (runs > 0)
-    std::memcpy(to, from + runs, (floats - runs) * sizeof(float));
+  const float* from = row + (p0 - segments * positions) * n;
+  if (segments > 0)
+    std::memcpy(to, from + segments, (floats - segments) * sizeof(float));
   else
-    std::memcpy(to - runs, from, (floats + runs) * sizeof(float));
-  const int clear0 = runs > 0 ? n - runs : 0;
-  for (float* v = to; v < to + floats; v += n) std::fill_n(v + clear0, std::abs(runs), 0.0f);
+    std::memcpy(to - segments, from, (floats + segments) * sizeof(float));
+  const int clear0 = segments > 0 ? n - segments : 0;
+  for (float* v = to; v < to + floats; v += n) std::fill_n(v + clear0, std::abs(segments), 0.0f);
 }
 
 }  // namespace
@@ -178,14 +178,14 @@ void MigrationBlock::LoadBand(const Sample* block, int samples, int band) {
 }
 
 // Fills the padding of the band's rows from the rows' own positions: a padding position holds
-// traces of a neighbouring run, the same position of a run a few segments away, and zero past
-// the block's ends. Copying them is cheaper than converting those traces again.
+// traces of a neighbouring segment, the same position of a segment a few segments away, and zero
+// past the block's ends. Copying them is cheaper than converting those traces again.
 void MigrationBlock::PadRows(int band) {
   const int P = positions_;
   for (int k = band * kBand; k < std::min((band + 1) * kBand, depths_); ++k) {
-    for (int runs = 1; (runs - 1) * P < kPad; ++runs) {
-      CopyRuns(Row(k), std::max(-runs * P, -kPad), -(runs - 1) * P, P, -runs);
-      CopyRuns(Row(k), runs * P, std::min((runs + 1) * P, P + kPad), P, runs);
+    for (int segments = 1; (segments - 1) * P < kPad; ++segments) {
+      CopySegments(Row(k), std::max(-segments * P, -kPad), -(segments - 1) * P, P, -segments);
+      CopySegments(Row(k), segments * P, std::min((segments + 1) * P, P + kPad), P, segments);
     }
   }
 }

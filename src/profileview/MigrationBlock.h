@@ -9,11 +9,12 @@
 
 namespace tarvix {
 
-// A block laid out depth by depth for migration. The traces are cut into kSegments equal runs
-// and a row of one depth holds, at each position, one sample of every run side by side: so the
-// sums of kSegments traces, one from each run, make one vector, and shifting a row by a trace
-// offset moves whole vectors, every load aligned. A few traces of the neighbouring runs (zero
-// past the block's ends) pad each run on either side, as far as the widest aperture reaches.
+// A block laid out depth by depth for migration. The traces are cut into kSegments equal segments
+// and a row of one depth holds, at each position, one sample of every segment side by side: so
+// the sums of kSegments traces, one from each segment, make one vector, and shifting a row by a
+// trace offset moves whole vectors, every load aligned. A few traces of the neighbouring segments
+// (zero past the block's ends) pad each segment on either side, as far as the widest aperture
+// reaches.
 // Every trace's sum gains the forward terms and then the backward ones, each in walking order,
 // exactly as a walk trace by trace adds them; the padding's zeros stand for the terms a walk
 // does not reach at the block's ends, and adding zero leaves a sum unchanged.
@@ -46,7 +47,7 @@ class MigrationBlock {
   // Position p of a row (p may reach kPad into the padding either side) holds kSegments floats.
   float* Row(int depth) { return rows_ + static_cast<std::size_t>(depth) * stride_ + kPad * kSegments; }
   float* Out(int depth) { return out_.data() + static_cast<std::size_t>(depth) * positions_ * kSegments; }
-  // The trace at a position of a segment's run; it may lie outside the block.
+  // The trace at a position of a segment; it may lie outside the block.
   int TraceAt(int position, int segment) const { return segment * positions_ + position; }
   void AddWalks();
   void AddWalk(int depth, int first, int end);
@@ -60,13 +61,13 @@ class MigrationBlock {
   template <typename Sample>
   void StoreBand(Sample* block, int samples, int band, float largest);
 
-  static constexpr int kPad = 64;  // padding positions either side of a run: the widest aperture
+  static constexpr int kPad = 64;  // padding positions either side of a segment: the widest aperture
 
   std::optional<MigrationPlan> plan_;
   MigrationParameters planned_;  // what plan_ was made for
   int count_ = 0;
   int depths_ = 0;
-  int positions_ = 0;  // the length of a run: count over kSegments, rounded up to whole sums
+  int positions_ = 0;  // the length of a segment: count over kSegments, rounded up to whole sums
   int stride_ = 0;     // floats from one row to the next
   std::vector<float> storage_;
   float* rows_ = nullptr;  // into storage_, aligned to the widest vector
